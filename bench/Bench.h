@@ -1,0 +1,25 @@
+#pragma once
+// quorvel-bench: one program, one subcommand per measurement. Each subcommand
+// lives in its own bench_*.cpp and registers itself with QUORVEL_BENCH, and
+// prints "name: value unit" lines on standard output.
+
+#include <string>
+#include <vector>
+
+namespace bench {
+
+using BenchFn = int (*)(const std::vector<std::string>& args);
+
+struct Registrar {
+    Registrar(const char* name, const char* usage, BenchFn fn);
+};
+
+// Median of the given samples (the vector is reordered).
+double Median(std::vector<double> samples);
+
+} // namespace bench
+
+#define QUORVEL_BENCH_CONCAT2(a, b) a##b
+#define QUORVEL_BENCH_CONCAT(a, b) QUORVEL_BENCH_CONCAT2(a, b)
+#define QUORVEL_BENCH(name, usage, fn)                                                             \
+    static ::bench::Registrar QUORVEL_BENCH_CONCAT(benchRegistrar_, __LINE__)(name, usage, fn)
