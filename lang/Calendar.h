@@ -1,0 +1,47 @@
+#pragma once
+// Calendar days and local date-times shared by the texts, the store and the
+// views. A day is a proleptic Gregorian civil date without a time of day.
+// "Now" and "today" are read through one replaceable clock so that tests can
+// fix the current moment.
+
+#include <compare>
+#include <cstdint>
+
+struct TDate {
+    int Year = 1970;
+    int Month = 1; // 1..12
+    int Day = 1;   // 1..31
+    auto operator<=>(const TDate&) const = default;
+};
+
+struct TDateTime {
+    TDate Date;
+    int Hour = 0;
+    int Minute = 0;
+    int Second = 0;
+    auto operator<=>(const TDateTime&) const = default;
+};
+
+bool IsLeapYear(int year);
+int DaysInMonth(int year, int month); // 0 for a month outside 1..12
+// Year 1..9999, month 1..12, day within the month.
+bool IsValidDate(int year, int month, int day);
+inline bool IsValidDate(const TDate& d) {
+    return IsValidDate(d.Year, d.Month, d.Day);
+}
+
+// Days since 1970-01-01 (negative before it) and back; exact for any int year.
+int64_t DaysFromCivil(const TDate& date);
+TDate CivilFromDays(int64_t days);
+TDate AddDays(const TDate& date, int64_t days);
+// 1 = Monday .. 7 = Sunday.
+int IsoWeekday(const TDate& date);
+
+// The local date and time now, and its day, through the current clock.
+TDateTime Now();
+TDate Today();
+
+// Replaces the clock (nullptr restores the system's local clock). Tests use
+// this to fix "now".
+using TClockFn = TDateTime (*)();
+void SetClock(TClockFn clock);
