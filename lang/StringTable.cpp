@@ -1,0 +1,656 @@
+// The UI texts of the three languages, identifier by identifier with the
+// languages side by side: the text of identifier i in language l is entry
+// 3 * i + l.
+
+#include "lang/StringTable.h"
+#include "lang/Website.h"
+
+namespace {
+
+constexpr const char* kTexts[] = {
+    // 0 sAppName
+    "Quorvel",
+    "Quorvel",
+    "Quorvel",
+    // 1 sCancel
+    "Cancel",
+    "Anulo",
+    "إلغاء",
+    // 2 sSave
+    "Save",
+    "Ruaj",
+    "حفظ",
+    // 3 sDelete
+    "Delete",
+    "Fshi",
+    "حذف",
+    // 4 sClose
+    "Close",
+    "Mbyll",
+    "إغلاق",
+    // 5 sOK
+    "OK",
+    "OK",
+    "حسناً",
+    // 6 sCannotBeEmpty
+    "This cannot be empty.",
+    "Kjo nuk mund të jetë bosh.",
+    "لا يمكن ترك هذا الحقل فارغاً.",
+    // 7 sSaveFailed
+    "Saving failed",
+    "Ruajtja dështoi",
+    "فشل الحفظ",
+    // 8 sWelcomeBack
+    "Welcome back",
+    "Mirë se u kthyet",
+    "مرحباً بعودتك",
+    // 9 sSignInHint
+    "Sign in to manage your expenses.",
+    "Hyni për të menaxhuar shpenzimet tuaja.",
+    "سجّل الدخول لإدارة مصاريفك.",
+    // 10 sCreateAdmin
+    "Create the admin account",
+    "Krijoni llogarinë e administratorit",
+    "إنشاء حساب المسؤول",
+    // 11 sCreateAdminHint
+    "This account protects your expense data on this computer.",
+    "Kjo llogari mbron të dhënat e shpenzimeve në këtë kompjuter.",
+    "يحمي هذا الحساب بيانات مصاريفك على هذا الحاسوب.",
+    // 12 sUsername
+    "Username",
+    "Emri i përdoruesit",
+    "اسم المستخدم",
+    // 13 sPassword
+    "Password",
+    "Fjalëkalimi",
+    "كلمة المرور",
+    // 14 sConfirmPassword
+    "Confirm password",
+    "Konfirmoni fjalëkalimin",
+    "تأكيد كلمة المرور",
+    // 15 sSignIn
+    "Sign in",
+    "Hyr",
+    "تسجيل الدخول",
+    // 16 sCreateAccount
+    "Create account",
+    "Krijo llogarinë",
+    "إنشاء الحساب",
+    // 17 sPleaseWait
+    "Please wait...",
+    "Ju lutem prisni...",
+    "يرجى الانتظار...",
+    // 18 sErrEnterUser
+    "Enter a username.",
+    "Shkruani emrin e përdoruesit.",
+    "أدخل اسم المستخدم.",
+    // 19 sErrEnterPassword
+    "Enter your password.",
+    "Shkruani fjalëkalimin.",
+    "أدخل كلمة المرور.",
+    // 20 sErrPwShort
+    "The password needs at least %d characters.",
+    "Fjalëkalimi duhet të ketë të paktën %d karaktere.",
+    "يجب ألا تقل كلمة المرور عن %d أحرف.",
+    // 21 sErrPwMismatch
+    "The passwords do not match.",
+    "Fjalëkalimet nuk përputhen.",
+    "كلمتا المرور غير متطابقتين.",
+    // 22 sErrLogin
+    "Wrong username or password.",
+    "Emri i përdoruesit ose fjalëkalimi është i gabuar.",
+    "اسم المستخدم أو كلمة المرور غير صحيحة.",
+    // 23 sErrWait
+    "Too many attempts. Try again in %d s.",
+    "Shumë përpjekje. Provoni përsëri pas %d s.",
+    "محاولات كثيرة. حاول مرة أخرى بعد %d ث.",
+    // 24 sLanguage
+    "Language",
+    "Gjuha",
+    "اللغة",
+    // 25 sStrength0
+    "Very weak",
+    "Shumë i dobët",
+    "ضعيفة جداً",
+    // 26 sStrength1
+    "Weak",
+    "I dobët",
+    "ضعيفة",
+    // 27 sStrength2
+    "Fair",
+    "Mesatar",
+    "متوسطة",
+    // 28 sStrength3
+    "Strong",
+    "I fortë",
+    "قوية",
+    // 29 sStrength4
+    "Very strong",
+    "Shumë i fortë",
+    "قوية جداً",
+    // 30 sAllExpenses
+    "All expenses",
+    "Të gjitha shpenzimet",
+    "كل المصاريف",
+    // 31 sCategories
+    "Categories",
+    "Kategoritë",
+    "الفئات",
+    // 32 sUncategorized
+    "Uncategorized",
+    "Pa kategori",
+    "بدون فئة",
+    // 33 sNewCategory
+    "New category",
+    "Kategori e re",
+    "فئة جديدة",
+    // 34 sLightMode
+    "Light mode",
+    "Modaliteti i çelët",
+    "الوضع الفاتح",
+    // 35 sDarkMode
+    "Dark mode",
+    "Modaliteti i errët",
+    "الوضع الداكن",
+    // 36 sSettings
+    "Settings",
+    "Cilësimet",
+    "الإعدادات",
+    // 37 sLogOut
+    "Log out",
+    "Dil",
+    "تسجيل الخروج",
+    // 38 sSignedInAs
+    "Signed in as %s",
+    "Hyrë si %s",
+    "مسجّل الدخول باسم %s",
+    // 39 sMenuEdit
+    "Edit...",
+    "Ndrysho...",
+    "تعديل...",
+    // 40 sMenuDelete
+    "Delete...",
+    "Fshi...",
+    "حذف...",
+    // 41 sMonth
+    "Month",
+    "Muaji",
+    "شهر",
+    // 42 sYear
+    "Year",
+    "Viti",
+    "سنة",
+    // 43 sAllTime
+    "All time",
+    "Gjithë kohën",
+    "كل الأوقات",
+    // 44 sPrevious
+    "Previous",
+    "Më parë",
+    "السابق",
+    // 45 sNext
+    "Next",
+    "Më pas",
+    "التالي",
+    // 46 sSearchHint
+    "Search expenses",
+    "Kërko shpenzime",
+    "ابحث في المصاريف",
+    // 47 sAddExpense
+    "Add expense",
+    "Shto shpenzim",
+    "إضافة مصروف",
+    // 48 sExportCsv
+    "Export CSV",
+    "Eksporto CSV",
+    "تصدير CSV",
+    // 49 sTotalSpent
+    "Total spent",
+    "Totali i shpenzuar",
+    "إجمالي المصاريف",
+    // 50 sToday
+    "Today",
+    "Sot",
+    "اليوم",
+    // 51 sYesterday
+    "Yesterday",
+    "Dje",
+    "أمس",
+    // 52 sDailyAverage
+    "Daily average",
+    "Mesatarja ditore",
+    "المتوسط اليومي",
+    // 53 sTopCategory
+    "Top category",
+    "Kategoria kryesore",
+    "الفئة الأعلى",
+    // 54 sOneExpense
+    "1 expense",
+    "1 shpenzim",
+    "مصروف واحد",
+    // 55 sNExpenses
+    "%d expenses",
+    "%d shpenzime",
+    "المصاريف: %d",
+    // 56 sOverNDays
+    "over %d days",
+    "për %d ditë",
+    "عدد الأيام: %d",
+    // 57 sShareOfTotal
+    "%d%% of the total",
+    "%d%% e totalit",
+    "%d%% من الإجمالي",
+    // 58 sNothingYet
+    "Nothing yet",
+    "Ende asgjë",
+    "لا شيء بعد",
+    // 59 sEmptyTitle
+    "No expenses here yet",
+    "Ende nuk ka shpenzime këtu",
+    "لا توجد مصاريف هنا بعد",
+    // 60 sEmptyHint
+    "Click \"Add expense\" to record what you spent.",
+    "Klikoni \"Shto shpenzim\" për të regjistruar një shpenzim.",
+    "انقر على \"إضافة مصروف\" لتسجيل ما أنفقته.",
+    // 61 sNoMatches
+    "No matches",
+    "Asnjë rezultat",
+    "لا توجد نتائج",
+    // 62 sNoMatchesHint
+    "Nothing matches \"%s\".",
+    "Asgjë nuk përputhet me \"%s\".",
+    "لا شيء يطابق \"%s\".",
+    // 63 sEditHint
+    "Edit",
+    "Ndrysho",
+    "تعديل",
+    // 64 sDeleteHint
+    "Delete",
+    "Fshi",
+    "حذف",
+    // 65 sNewExpense
+    "New expense",
+    "Shpenzim i ri",
+    "مصروف جديد",
+    // 66 sEditExpense
+    "Edit expense",
+    "Ndrysho shpenzimin",
+    "تعديل المصروف",
+    // 67 sAmount
+    "Amount",
+    "Shuma",
+    "المبلغ",
+    // 68 sDate
+    "Date",
+    "Data",
+    "التاريخ",
+    // 69 sCategory
+    "Category",
+    "Kategoria",
+    "الفئة",
+    // 70 sDescription
+    "Description",
+    "Përshkrimi",
+    "الوصف",
+    // 71 sDescriptionHint
+    "e.g. Groceries, bus ticket",
+    "p.sh. Ushqime, biletë autobusi",
+    "مثلاً: بقالة، تذكرة حافلة",
+    // 72 sErrAmount
+    "Enter an amount greater than 0.",
+    "Shkruani një shumë më të madhe se 0.",
+    "أدخل مبلغاً أكبر من 0.",
+    // 73 sErrDate
+    "Enter a valid date (dd.mm.yyyy).",
+    "Shkruani një datë të vlefshme (dd.mm.vvvv).",
+    "أدخل تاريخاً صحيحاً (يوم.شهر.سنة).",
+    // 74 sErrCategory
+    "Choose a category.",
+    "Zgjidhni një kategori.",
+    "اختر فئة.",
+    // 75 sDeleteExpenseQ
+    "Delete this expense?",
+    "Të fshihet ky shpenzim?",
+    "حذف هذا المصروف؟",
+    // 76 sDeleteExpenseMsg
+    "\"%s\" (%s) will be removed. This cannot be undone.",
+    "\"%s\" (%s) do të fshihet. Ky veprim nuk mund të zhbëhet.",
+    "سيتم حذف \"%s\" (%s). لا يمكن التراجع عن ذلك.",
+    // 77 sExpenseAdded
+    "Expense added",
+    "Shpenzimi u shtua",
+    "تمت إضافة المصروف",
+    // 78 sChangesSaved
+    "Changes saved",
+    "Ndryshimet u ruajtën",
+    "تم حفظ التغييرات",
+    // 79 sExpenseDeleted
+    "Expense deleted",
+    "Shpenzimi u fshi",
+    "تم حذف المصروف",
+    // 80 sEditCategory
+    "Edit category",
+    "Ndrysho kategorinë",
+    "تعديل الفئة",
+    // 81 sName
+    "Name",
+    "Emri",
+    "الاسم",
+    // 82 sCategoryNameHint
+    "e.g. Food, Transport",
+    "p.sh. Ushqim, Transport",
+    "مثلاً: طعام، مواصلات",
+    // 83 sIcon
+    "Icon",
+    "Ikona",
+    "الأيقونة",
+    // 84 sColor
+    "Color",
+    "Ngjyra",
+    "اللون",
+    // 85 sErrNameTaken
+    "A category with this name already exists.",
+    "Ekziston tashmë një kategori me këtë emër.",
+    "توجد فئة بهذا الاسم بالفعل.",
+    // 86 sDeleteCategoryQ
+    "Delete category?",
+    "Të fshihet kategoria?",
+    "حذف الفئة؟",
+    // 87 sDeleteCategoryMsg
+    "\"%s\" will be deleted. Its %d expenses are kept and shown as \"Uncategorized\".",
+    "\"%s\" do të fshihet. %d shpenzimet e saj ruhen dhe shfaqen si \"Pa kategori\".",
+    "سيتم حذف \"%s\". تبقى عناصرها (%d) وتظهر ضمن \"بدون فئة\".",
+    // 88 sCategorySaved
+    "Category saved",
+    "Kategoria u ruajt",
+    "تم حفظ الفئة",
+    // 89 sCategoryDeleted
+    "Category deleted",
+    "Kategoria u fshi",
+    "تم حذف الفئة",
+    // 90 sCatFood
+    "Food",
+    "Ushqim",
+    "طعام",
+    // 91 sCatTransport
+    "Transport",
+    "Transport",
+    "مواصلات",
+    // 92 sCatShopping
+    "Shopping",
+    "Blerje",
+    "تسوق",
+    // 93 sCatBills
+    "Bills",
+    "Fatura",
+    "فواتير",
+    // 94 sCatHealth
+    "Health",
+    "Shëndet",
+    "صحة",
+    // 95 sCatFun
+    "Entertainment",
+    "Argëtim",
+    "ترفيه",
+    // 96 sCatOther
+    "Other",
+    "Të tjera",
+    "أخرى",
+    // 97 sCurrency
+    "Currency",
+    "Monedha",
+    "العملة",
+    // 98 sCurrencyHint
+    "e.g. €, $, Lek",
+    "p.sh. €, $, Lek",
+    "مثلاً: €، $، Lek",
+    // 99 sDarkTheme
+    "Dark theme",
+    "Tema e errët",
+    "المظهر الداكن",
+    // 100 sAccount
+    "Account",
+    "Llogaria",
+    "الحساب",
+    // 101 sChangeLogin
+    "Change username or password",
+    "Ndrysho emrin ose fjalëkalimin",
+    "تغيير اسم المستخدم أو كلمة المرور",
+    // 102 sSettingsSaved
+    "Settings saved",
+    "Cilësimet u ruajtën",
+    "تم حفظ الإعدادات",
+    // 103 sCurrentPassword
+    "Current password",
+    "Fjalëkalimi aktual",
+    "كلمة المرور الحالية",
+    // 104 sNewPassword
+    "New password",
+    "Fjalëkalimi i ri",
+    "كلمة المرور الجديدة",
+    // 105 sNewPasswordHint
+    "Leave empty to keep the current password",
+    "Lëreni bosh për të mbajtur fjalëkalimin aktual",
+    "اتركها فارغة للإبقاء على كلمة المرور الحالية",
+    // 106 sConfirmNewPassword
+    "Confirm new password",
+    "Konfirmoni fjalëkalimin e ri",
+    "تأكيد كلمة المرور الجديدة",
+    // 107 sErrCurrentPw
+    "The current password is not correct.",
+    "Fjalëkalimi aktual nuk është i saktë.",
+    "كلمة المرور الحالية غير صحيحة.",
+    // 108 sLoginChanged
+    "Login details changed",
+    "Të dhënat e hyrjes u ndryshuan",
+    "تم تغيير بيانات الدخول",
+    // 109 sExportedN
+    "%d expenses exported",
+    "%d shpenzime u eksportuan",
+    "تم التصدير: %d",
+    // 110 sExportFailed
+    "Export failed",
+    "Eksportimi dështoi",
+    "فشل التصدير",
+    // 111 sTabExpenses
+    "Expenses",
+    "Shpenzimet",
+    "المصاريف",
+    // 112 sTabIncomes
+    "Incomes",
+    "Të ardhurat",
+    "الدخل",
+    // 113 sAllIncomes
+    "All incomes",
+    "Të gjitha të ardhurat",
+    "كل الدخل",
+    // 114 sAddIncome
+    "Add income",
+    "Shto të ardhur",
+    "إضافة دخل",
+    // 115 sNewIncome
+    "New income",
+    "E ardhur e re",
+    "دخل جديد",
+    // 116 sEditIncome
+    "Edit income",
+    "Ndrysho të ardhurën",
+    "تعديل الدخل",
+    // 117 sIncomeAdded
+    "Income added",
+    "E ardhura u shtua",
+    "تمت إضافة الدخل",
+    // 118 sIncomeDeleted
+    "Income deleted",
+    "E ardhura u fshi",
+    "تم حذف الدخل",
+    // 119 sDeleteIncomeQ
+    "Delete this income?",
+    "Të fshihet kjo e ardhur?",
+    "حذف هذا الدخل؟",
+    // 120 sTotalIncome
+    "Total income",
+    "Të ardhurat totale",
+    "إجمالي الدخل",
+    // 121 sBalance
+    "Balance",
+    "Bilanci",
+    "الرصيد",
+    // 122 sBalanceSub
+    "Income minus expenses",
+    "Të ardhurat minus shpenzimet",
+    "الدخل ناقص المصاريف",
+    // 123 sTopSource
+    "Top source",
+    "Burimi kryesor",
+    "المصدر الأعلى",
+    // 124 sOneIncome
+    "1 income",
+    "1 e ardhur",
+    "دخل واحد",
+    // 125 sNIncomes
+    "%d incomes",
+    "%d të ardhura",
+    "الدخل: %d",
+    // 126 sEmptyIncomeTitle
+    "No incomes here yet",
+    "Ende nuk ka të ardhura këtu",
+    "لا يوجد دخل هنا بعد",
+    // 127 sEmptyIncomeHint
+    "Click \"Add income\" to record money you received.",
+    "Klikoni \"Shto të ardhur\" për të regjistruar paratë që morët.",
+    "انقر على \"إضافة دخل\" لتسجيل المبالغ التي استلمتها.",
+    // 128 sIncomeDescHint
+    "e.g. Salary December, invoice 12",
+    "p.sh. Paga e dhjetorit, fatura 12",
+    "مثلاً: راتب ديسمبر، فاتورة 12",
+    // 129 sType
+    "Type",
+    "Lloji",
+    "النوع",
+    // 130 sTypeExpense
+    "Expense",
+    "Shpenzim",
+    "مصروف",
+    // 131 sTypeIncome
+    "Income",
+    "E ardhur",
+    "دخل",
+    // 132 sCatSalary
+    "Salary",
+    "Paga",
+    "الراتب",
+    // 133 sCatBusiness
+    "Business",
+    "Biznes",
+    "الأعمال",
+    // 134 sCatGifts
+    "Gifts",
+    "Dhurata",
+    "الهدايا",
+    // 135 sCatOtherIncome
+    "Other income",
+    "Të ardhura të tjera",
+    "دخل آخر",
+    // 136 sData
+    "Data",
+    "Të dhënat",
+    "البيانات",
+    // 137 sDataHint
+    "Save all categories, expenses and incomes to a file, or load them from one.",
+    "Ruani të gjitha kategoritë, shpenzimet dhe të ardhurat në një skedar, ose ngarkojini nga një "
+    "skedar.",
+    "احفظ كل الفئات والمصاريف والدخل في ملف، أو حمّلها من ملف.",
+    // 138 sExportData
+    "Export data",
+    "Eksporto të dhënat",
+    "تصدير البيانات",
+    // 139 sImportData
+    "Import data",
+    "Importo të dhënat",
+    "استيراد البيانات",
+    // 140 sExportDone
+    "Data exported",
+    "Të dhënat u eksportuan",
+    "تم تصدير البيانات",
+    // 141 sExportDoneMsg
+    "%d expenses, %d incomes and %d categories were saved to:",
+    "%d shpenzime, %d të ardhura dhe %d kategori u ruajtën në:",
+    "المصاريف: %d، الدخل: %d، الفئات: %d. تم الحفظ في:",
+    // 142 sImportSummary
+    "The file contains %d expenses, %d incomes and %d categories.",
+    "Skedari përmban %d shpenzime, %d të ardhura dhe %d kategori.",
+    "يحتوي الملف على: المصاريف %d، الدخل %d، الفئات %d.",
+    // 143 sHowToImport
+    "How to import",
+    "Si të importohet",
+    "طريقة الاستيراد",
+    // 144 sMerge
+    "Merge",
+    "Bashko",
+    "دمج",
+    // 145 sMergeHint
+    "Adds what is new. Entries that already exist are skipped; missing categories are created.",
+    "Shton atë që është e re. Regjistrimet ekzistuese anashkalohen; kategoritë që mungojnë "
+    "krijohen.",
+    "يضيف الجديد فقط. يتم تخطي العناصر الموجودة وإنشاء الفئات الناقصة.",
+    // 146 sReplaceAll
+    "Replace all",
+    "Zëvendëso të gjitha",
+    "استبدال الكل",
+    // 147 sReplaceHint
+    "Deletes all current categories, expenses and incomes and loads the file instead. Your login "
+    "and settings stay.",
+    "Fshin të gjitha kategoritë, shpenzimet dhe të ardhurat aktuale dhe ngarkon skedarin. Hyrja "
+    "dhe cilësimet mbeten.",
+    "يحذف كل الفئات والمصاريف والدخل الحالية ويحمّل الملف بدلاً منها. يبقى حساب الدخول والإعدادات.",
+    // 148 sImport
+    "Import",
+    "Importo",
+    "استيراد",
+    // 149 sReplaceConfirmQ
+    "Replace all data?",
+    "Të zëvendësohen të gjitha të dhënat?",
+    "استبدال كل البيانات؟",
+    // 150 sReplaceConfirmMsg
+    "Your %d entries will be replaced by the %d entries in the file. This cannot be undone. Tip: "
+    "export your current data first.",
+    "%d regjistrimet tuaja do të zëvendësohen nga %d regjistrimet e skedarit. Ky veprim nuk mund "
+    "të zhbëhet. Këshillë: eksportoni më parë të dhënat aktuale.",
+    "سيتم استبدال عناصرك (%d) بعناصر الملف (%d). لا يمكن التراجع عن ذلك. نصيحة: صدّر بياناتك "
+    "الحالية أولاً.",
+    // 151 sImportDone
+    "Import finished",
+    "Importi përfundoi",
+    "اكتمل الاستيراد",
+    // 152 sImportDoneMsg
+    "%d entries imported, %d already existed and were skipped, %d categories created.",
+    "%d regjistrime u importuan, %d ekzistonin dhe u anashkaluan, %d kategori u krijuan.",
+    "تم الاستيراد: %d. موجودة مسبقاً وتم تخطيها: %d. فئات جديدة: %d.",
+    // 153 sImportFailed
+    "Import failed",
+    "Importi dështoi",
+    "فشل الاستيراد",
+    // 154 sMadeBy
+    "Made by Zelvane",
+    "Krijuar nga Zelvane",
+    "من تطوير Zelvane",
+    // 155 sVisitWebsite
+    "Open " QUORVEL_WEBSITE_HOST " in your browser",
+    "Hapni " QUORVEL_WEBSITE_HOST " në shfletues",
+    "افتح " QUORVEL_WEBSITE_HOST " في المتصفح",
+    // 156 sImportBadFile
+    "This file does not contain Quorvel data.",
+    "Ky skedar nuk përmban të dhëna të Quorvel.",
+    "هذا الملف لا يحتوي على بيانات Quorvel.",
+};
+
+static_assert(sizeof(kTexts) / sizeof(kTexts[0]) == kStrCount * kLanguageCount);
+
+} // namespace
+
+const char* StringTableText(TStr id, TLanguage language) {
+    if (id < 0 || id >= kStrCount || language < 0 || language >= kLanguageCount)
+        return "";
+    return kTexts[id * kLanguageCount + language];
+}

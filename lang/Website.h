@@ -1,0 +1,8 @@
+#pragma once
+// The maker's website: its host is set here and nowhere else. The macro lets
+// the string table join the host into its texts at compile time.
+
+#define QUORVEL_WEBSITE_HOST "zelvane.example"
+
+inline constexpr char kWebsiteHost[] = QUORVEL_WEBSITE_HOST;
+inline constexpr char kWebsiteAddress[] = "https://" QUORVEL_WEBSITE_HOST;
