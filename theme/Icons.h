@@ -1,0 +1,104 @@
+#pragma once
+// The program's icon set: 55 line icons on a 24 x 24 design grid, drawn as
+// vectors at any size in one colour with one stroke width. No image files
+// ship with the program. Nineteen of the icons form the category icon set,
+// which categories store by name ("food", "coffee", ...).
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include <QColor>
+
+class QPainter;
+
+// Icon numbers. Controls and callers keep them as plain integers (Icon
+// fields); 0 draws nothing.
+enum TIconKind : int {
+    ikNone = 0,
+    ikPlus,
+    ikSearch,
+    ikCopy,
+    ikEye,
+    ikEyeOff,
+    ikLock,
+    ikUnlock,
+    ikTrash,
+    ikEdit,
+    ikExternal,
+    ikKey,
+    ikTag,
+    ikGrid,
+    ikContrast,
+    ikRefresh,
+    ikCheck,
+    ikClose,
+    ikUser,
+    ikShield,
+    ikFolder,
+    ikMore,
+    ikGlobe,
+    ikDocument,
+    ikInbox,
+    ikMail,
+    ikCard,
+    ikBank,
+    ikCart,
+    ikServer,
+    ikCode,
+    ikTerminal,
+    ikWifi,
+    ikPhone,
+    ikHome,
+    ikBriefcase,
+    ikStar,
+    ikGear,
+    ikFood,
+    ikCoffee,
+    ikBag,
+    ikCar,
+    ikPlane,
+    ikBolt,
+    ikHeart,
+    ikFilm,
+    ikGift,
+    ikBook,
+    ikCalendar,
+    ikWallet,
+    ikLogout,
+    ikDownload,
+    ikChevronLeft,
+    ikChevronRight,
+    ikChart,
+    ikTrend,
+};
+
+inline constexpr int kLastIconKind = ikTrend;
+
+// Draws icon Icon so that its design grid fills the square (X, Y) to
+// (X + Size, Y + Size) in edge coordinates of the painter's device (a drawing
+// layer). Icon 0 or a number outside 1..55 draws nothing. The painter's own
+// pen, brush and hints are restored afterwards.
+void DrawIcon(QPainter& layer, int icon, float x, float y, float size, const QColor& color);
+
+// The stroke width of every icon drawn at Size, in device pixels.
+float IconPenWidth(float size);
+
+// One row of the category icon set.
+struct TIconChoice {
+    int32_t Icon;
+    std::string_view Name; // as stored in category records
+};
+
+// The category icon set in the order the icon picker offers it.
+inline constexpr std::array<TIconChoice, 19> IconChoices = {{
+    {ikFood, "food"},     {ikCoffee, "coffee"},  {ikCart, "cart"},      {ikBag, "shopping"},
+    {ikCar, "car"},       {ikPlane, "travel"},   {ikHome, "home"},      {ikBolt, "bills"},
+    {ikWifi, "internet"}, {ikPhone, "phone"},    {ikHeart, "health"},   {ikFilm, "entertainment"},
+    {ikGift, "gift"},     {ikBook, "education"}, {ikBriefcase, "work"}, {ikCard, "card"},
+    {ikStar, "star"},     {ikTag, "other"},      {ikTrend, "trend"},
+}};
+
+// The icon of the first row of IconChoices whose name equals Name with ASCII
+// letter case ignored; 0 for an empty or unknown name.
+int IconByName(std::string_view name);
