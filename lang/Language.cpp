@@ -38,8 +38,12 @@ void SetCurrentLanguage(TLanguage language) {
     CurrentLanguage = IsValidLanguage(language) ? language : lgEnglish;
 }
 
+TLanguage ActiveLanguage() {
+    return IsValidLanguage(CurrentLanguage) ? CurrentLanguage : lgEnglish;
+}
+
 const std::string& Tr(TStr id) {
-    return Tr(id, CurrentLanguage);
+    return Tr(id, ActiveLanguage());
 }
 
 const std::string& Tr(TStr id, TLanguage language) {

@@ -2,11 +2,11 @@
 // The three UI languages and the table of UI texts. Every text the user reads
 // is named by a TStr identifier and looked up in the current language.
 
-#include <concepts>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 enum TLanguage : int { lgEnglish, lgAlbanian, lgArabic };
 inline constexpr int kLanguageCount = 3;
@@ -182,6 +182,9 @@ static_assert(kStrCount == 157);
 extern TLanguage CurrentLanguage;
 // Sets CurrentLanguage; a value outside the enumeration selects English.
 void SetCurrentLanguage(TLanguage language);
+// CurrentLanguage, or English should it hold a value outside the enumeration;
+// what the texts index their tables with.
+TLanguage ActiveLanguage();
 
 // The text of an identifier in the current language, or in the given one.
 // An identifier or language outside its enumeration gives the empty text.
@@ -195,9 +198,11 @@ public:
     TFmtArg(std::string_view text) : FText(text) {}
     TFmtArg(const std::string& text) : FText(text) {}
     TFmtArg(const char* text) : FText(text ? text : "") {}
-    template <std::integral T>
-    requires(!std::same_as<T, bool> && !std::same_as<T, char>) TFmtArg(T value)
-        : FIsNumber(true), FNegative(value < 0) {
+    // Templated so that every integer width converts without ambiguity.
+    template <typename T,
+              typename = std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool> &&
+                                          !std::is_same_v<T, char>>>
+    TFmtArg(T value) : FIsNumber(true), FNegative(value < 0) {
         // Magnitude in unsigned arithmetic so that the most negative value
         // of any width is exact.
         FMagnitude = FNegative ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
