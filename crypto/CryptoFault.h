@@ -1,0 +1,13 @@
+#pragma once
+// Test seam: deliberately broken primitives, so that tests can show the
+// start-up self-test stops at the case that covers each one. The program never
+// sets a fault; the default is cfNone.
+
+enum TCryptoFault {
+    cfNone,
+    cfSha256Compression, // every SHA-256 block comes out wrong
+    cfAesMixColumns,     // the AES MixColumns step leaves the state as it is
+};
+
+void SetCryptoFault(TCryptoFault fault);
+TCryptoFault CryptoFault();
