@@ -1,0 +1,283 @@
+#include "store/Store.h"
+
+#include "lang/Language.h"
+
+#include <algorithm>
+#include <climits>
+#include <vector>
+
+namespace {
+
+// Below this many categories a straight scan beats keeping hash indexes.
+constexpr size_t kIndexThreshold = 32;
+
+char FoldAscii(char c) {
+    return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
+}
+
+// Key of the name index: trimmed name with folded ASCII letters, then the kind.
+std::string NameKey(std::string_view name, bool isIncome) {
+    const std::string_view trimmed = TrimName(name);
+    std::string key;
+    key.reserve(trimmed.size() + 1);
+    for (char c : trimmed)
+        key.push_back(FoldAscii(c));
+    key.push_back(isIncome ? 'I' : 'E');
+    return key;
+}
+
+bool NameLess(const TCategory& a, const TCategory& b) {
+    return CompareNames(a.Name, b.Name) < 0;
+}
+
+struct TSeed {
+    TStr Name;
+    const char* Icon;
+    const char* Color;
+};
+
+} // namespace
+
+std::string_view TrimName(std::string_view text) {
+    size_t first = 0;
+    size_t last = text.size();
+    while (first < last && static_cast<unsigned char>(text[first]) <= 32)
+        ++first;
+    while (last > first && static_cast<unsigned char>(text[last - 1]) <= 32)
+        --last;
+    return text.substr(first, last - first);
+}
+
+int CompareNames(std::string_view a, std::string_view b) {
+    const size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i) {
+        const auto ca = static_cast<unsigned char>(FoldAscii(a[i]));
+        const auto cb = static_cast<unsigned char>(FoldAscii(b[i]));
+        if (ca != cb)
+            return ca < cb ? -1 : 1;
+    }
+    return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
+}
+
+void TCategory::Assign(const TCategory& source) {
+    Id = source.Id;
+    Name = source.Name;
+    Icon = source.Icon;
+    Color = source.Color;
+    IsIncome = source.IsIncome;
+}
+
+void TExpense::Assign(const TExpense& source) {
+    Id = source.Id;
+    Date = source.Date;
+    Amount = source.Amount;
+    CategoryId = source.CategoryId;
+    Description = source.Description;
+    Created = source.Created;
+    IsIncome = source.IsIncome;
+}
+
+TStore::TStore(std::string fileName) : FileName(std::move(fileName)) {}
+
+int32_t TStore::AllocateId() {
+    if (NextId < INT32_MAX)
+        return NextId++;
+    // The counter is exhausted (a file carried an id at the very top of the
+    // range). Rather than wrap into negative ids, hand out the lowest id that
+    // no object uses; NextId stays at the top.
+    std::vector<int32_t> used;
+    used.reserve(Categories.size() + Entries.size());
+    for (const TCategory& c : Categories)
+        used.push_back(c.Id);
+    for (const TExpense& e : Entries)
+        used.push_back(e.Id);
+    std::sort(used.begin(), used.end());
+    int32_t candidate = 1;
+    for (int32_t id : used) {
+        if (id == candidate) {
+            if (candidate == INT32_MAX)
+                break;
+            ++candidate;
+        } else if (id > candidate) {
+            break;
+        }
+    }
+    return candidate;
+}
+
+void TStore::EnsureCategoryIndex() const {
+    if (FIndexVersion == Categories.Version())
+        return;
+    FCategoryById.clear();
+    FCategoryByName.clear();
+    // try_emplace keeps the first of equal keys, which is the first in list order.
+    for (const TCategory& c : Categories) {
+        auto* p = const_cast<TCategory*>(&c);
+        FCategoryById.try_emplace(c.Id, p);
+        FCategoryByName.try_emplace(NameKey(c.Name, c.IsIncome), p);
+    }
+    FIndexVersion = Categories.Version();
+}
+
+TCategory* TStore::FindCategory(int32_t id) const {
+    if (Categories.size() < kIndexThreshold) {
+        for (const TCategory& c : Categories) {
+            if (c.Id == id)
+                return const_cast<TCategory*>(&c);
+        }
+        return nullptr;
+    }
+    EnsureCategoryIndex();
+    const auto it = FCategoryById.find(id);
+    // A caller may have edited an id in place; then the slow path is the truth.
+    if (it != FCategoryById.end() && it->second->Id == id)
+        return it->second;
+    if (it == FCategoryById.end())
+        return nullptr;
+    FIndexVersion = UINT64_MAX;
+    for (const TCategory& c : Categories) {
+        if (c.Id == id)
+            return const_cast<TCategory*>(&c);
+    }
+    return nullptr;
+}
+
+TCategory* TStore::FindCategoryByName(std::string_view name, bool isIncome) const {
+    const std::string_view wanted = TrimName(name);
+    if (Categories.size() < kIndexThreshold) {
+        for (const TCategory& c : Categories) {
+            if (c.IsIncome == isIncome && SameName(TrimName(c.Name), wanted))
+                return const_cast<TCategory*>(&c);
+        }
+        return nullptr;
+    }
+    EnsureCategoryIndex();
+    const auto it = FCategoryByName.find(NameKey(wanted, isIncome));
+    if (it == FCategoryByName.end())
+        return nullptr;
+    if (it->second->IsIncome == isIncome && SameName(TrimName(it->second->Name), wanted))
+        return it->second;
+    // Renamed in place without a re-sort: rebuild and search again.
+    FIndexVersion = UINT64_MAX;
+    EnsureCategoryIndex();
+    const auto again = FCategoryByName.find(NameKey(wanted, isIncome));
+    return again == FCategoryByName.end() ? nullptr : again->second;
+}
+
+TCategory& TStore::AddCategory(std::string_view name, std::string_view icon, std::string_view color,
+                               bool isIncome) {
+    auto category = std::make_unique<TCategory>();
+    category->Id = AllocateId();
+    category->Name = std::string(TrimName(name));
+    category->Icon = std::string(icon);
+    category->Color = std::string(color);
+    category->IsIncome = isIncome;
+
+    if (FSortedVersion != Categories.Version()) {
+        TCategory& added = Categories.Add(std::move(category));
+        SortCategories();
+        return added;
+    }
+    // The list is still sorted: inserting at the sorted place equals
+    // appending and sorting, without the cost of a full sort per category.
+    const bool indexWasCurrent = FIndexVersion == Categories.Version();
+    const auto pos = std::upper_bound(Categories.begin(), Categories.end(), *category, NameLess);
+    TCategory& added = Categories.Insert(size_t(pos - Categories.begin()), std::move(category));
+    FSortedVersion = Categories.Version();
+    if (indexWasCurrent && Categories.size() >= kIndexThreshold) {
+        // A new key cannot precede an earlier match; an existing key might,
+        // so then the index is rebuilt on the next lookup.
+        const bool idNew = FCategoryById.try_emplace(added.Id, &added).second;
+        const bool nameNew =
+            FCategoryByName.try_emplace(NameKey(added.Name, added.IsIncome), &added).second;
+        if (idNew && nameNew)
+            FIndexVersion = Categories.Version();
+    }
+    return added;
+}
+
+void TStore::DeleteCategory(int32_t id) {
+    for (TExpense& e : Entries) {
+        if (e.CategoryId == id)
+            e.CategoryId = 0;
+    }
+    const bool wasSorted = FSortedVersion == Categories.Version();
+    if (Categories.RemoveIf([id](const TCategory& c) { return c.Id == id; }) && wasSorted)
+        FSortedVersion = Categories.Version();
+}
+
+void TStore::SortCategories() {
+    Categories.Sort(NameLess);
+    FSortedVersion = Categories.Version();
+}
+
+TExpense& TStore::AddEntry(const TDate& date, int64_t amount, int32_t categoryId,
+                           std::string_view description, bool isIncome) {
+    auto entry = std::make_unique<TExpense>();
+    entry->Id = AllocateId();
+    entry->Date = date;
+    entry->Amount = amount;
+    entry->CategoryId = categoryId;
+    entry->Description = std::string(TrimName(description));
+    entry->Created = Now();
+    entry->IsIncome = isIncome;
+    return Entries.Add(std::move(entry));
+}
+
+TExpense& TStore::AddEntry(const TDateTime& date, int64_t amount, int32_t categoryId,
+                           std::string_view description, bool isIncome) {
+    return AddEntry(date.Date, amount, categoryId, description, isIncome);
+}
+
+void TStore::RemoveEntry(const TExpense* entry) {
+    if (!entry)
+        return;
+    const std::ptrdiff_t pos = Entries.IndexOf(entry);
+    if (pos >= 0)
+        Entries.RemoveAt(size_t(pos));
+}
+
+int TStore::CountByKind(bool isIncome) const {
+    int count = 0;
+    for (const TExpense& e : Entries)
+        count += e.IsIncome == isIncome;
+    return count;
+}
+
+int TStore::CountInCategory(int32_t categoryId) const {
+    int count = 0;
+    for (const TExpense& e : Entries)
+        count += e.CategoryId == categoryId;
+    return count;
+}
+
+void TStore::SeedExpenseCategories() {
+    if (CategoryCount() != 0)
+        return;
+    static const TSeed kSeeds[] = {
+        {sCatFood, "food", "#F97316"},         {sCatTransport, "car", "#0EA5E9"},
+        {sCatShopping, "shopping", "#EC4899"}, {sCatBills, "bills", "#F59E0B"},
+        {sCatHealth, "health", "#EF4444"},     {sCatFun, "entertainment", "#8B5CF6"},
+        {sCatOther, "other", "#64748B"},
+    };
+    for (const TSeed& seed : kSeeds)
+        AddCategory(Tr(seed.Name), seed.Icon, seed.Color, false);
+}
+
+void TStore::SeedIncomeCategories() {
+    if (IncomeDefaults)
+        return;
+    const bool hasIncome = std::any_of(Categories.begin(), Categories.end(),
+                                       [](const TCategory& c) { return c.IsIncome; });
+    if (!hasIncome) {
+        static const TSeed kSeeds[] = {
+            {sCatSalary, "work", "#10B981"},
+            {sCatBusiness, "card", "#14B8A6"},
+            {sCatGifts, "gift", "#EC4899"},
+            {sCatOtherIncome, "trend", "#3B82F6"},
+        };
+        for (const TSeed& seed : kSeeds)
+            AddCategory(Tr(seed.Name), seed.Icon, seed.Color, true);
+    }
+    IncomeDefaults = true;
+}

@@ -1,0 +1,180 @@
+#pragma once
+// The whole data set of one user in memory: categories, entries (expenses and
+// incomes alike), the identifier counter, the settings and the admin account,
+// and the data file they are kept in.
+//
+// The store owns its categories and entries. Callers may hold plain
+// references to them only while the object stays in the store; adding
+// objects never moves the existing ones.
+
+#include "lang/Calendar.h"
+#include "store/OwningList.h"
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+// The error of the data file, the export and the import: an English message
+// that callers show inside a localized message box.
+class EStoreError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class TCategory {
+public:
+    int32_t Id = 0;
+    std::string Name;
+    std::string Icon;  // stored name of a category icon, e.g. "food"
+    std::string Color; // "#RRGGBB" in upper case, or empty
+    bool IsIncome = false;
+
+    // Copies every field, Id and kind included.
+    void Assign(const TCategory& source);
+};
+
+// One class for both kinds of entry; the kind is IsIncome.
+class TExpense {
+public:
+    int32_t Id = 0;
+    TDate Date;
+    int64_t Amount = 0;     // hundredths of the currency unit: 1250 is 12.50
+    int32_t CategoryId = 0; // 0, or an id naming no category: uncategorized
+    std::string Description;
+    TDateTime Created; // when AddEntry ran; only its day survives a reload
+    bool IsIncome = false;
+
+    // Copies every field, Id, Created and kind included.
+    void Assign(const TExpense& source);
+};
+
+// Result of ImportFrom.
+struct TImportCounts {
+    int Imported = 0; // entries added
+    int Skipped = 0;  // entries that already existed (merge only)
+    int Created = 0;  // categories added
+};
+
+class TStore {
+public:
+    std::string FileName;
+    TOwningList<TCategory> Categories; // sorted by name (SortCategories)
+    TOwningList<TExpense> Entries;     // insertion order; never sorted here
+    int32_t NextId = 1;
+    std::string AdminUser;
+    std::string Salt; // hex text of the password salt
+    std::string Hash; // hex text of the derived password key
+    int32_t Iterations = 0;
+    std::string Language = "en";
+    std::string Currency = "\u20AC";
+    bool Dark = true;
+    bool IncomeDefaults = false; // the default income categories were seeded once
+
+    // A store with the defaults above for the given data file; reads nothing.
+    explicit TStore(std::string fileName);
+    TStore(const TStore&) = delete;
+    TStore& operator=(const TStore&) = delete;
+
+    int CategoryCount() const { return int(Categories.size()); }
+    TCategory& CategoryAt(int index) { return Categories[size_t(index)]; }
+    const TCategory& CategoryAt(int index) const { return Categories[size_t(index)]; }
+    int EntryCount() const { return int(Entries.size()); }
+    TExpense& EntryAt(int index) { return Entries[size_t(index)]; }
+    const TExpense& EntryAt(int index) const { return Entries[size_t(index)]; }
+    // Returns NextId and advances it.
+    int32_t AllocateId();
+
+    // --- Categories ---
+    // The first category, in list order, with that id; nullptr when none.
+    TCategory* FindCategory(int32_t id) const;
+    // The first category, in list order, of that kind whose trimmed name equals
+    // the trimmed argument with ASCII letters compared ignoring case.
+    TCategory* FindCategoryByName(std::string_view name, bool isIncome) const;
+    // Name trimmed, icon and colour stored unchanged; keeps the list sorted.
+    TCategory& AddCategory(std::string_view name, std::string_view icon, std::string_view color,
+                           bool isIncome);
+    // Entries of that category become uncategorized (CategoryId 0); then every
+    // category with that id is removed.
+    void DeleteCategory(int32_t id);
+    // Sorts by name, ASCII letters compared ignoring case. Callers that rename
+    // a category in place call this afterwards.
+    void SortCategories();
+
+    // --- Entries ---
+    // The date keeps only its day; description trimmed; Created = now.
+    TExpense& AddEntry(const TDate& date, int64_t amount, int32_t categoryId,
+                       std::string_view description, bool isIncome);
+    TExpense& AddEntry(const TDateTime& date, int64_t amount, int32_t categoryId,
+                       std::string_view description, bool isIncome);
+    // Removes and destroys the entry when it is in this store; otherwise does nothing.
+    void RemoveEntry(const TExpense* entry);
+    int CountByKind(bool isIncome) const;
+    int CountInCategory(int32_t categoryId) const;
+    // The duplicate test of a merge import: an entry of the same kind, day,
+    // amount and description whose CategoryId is the mapped category.
+    bool EntryExists(const TExpense& source, int32_t mappedCategoryId) const;
+
+    // --- Default categories (names in the current UI language) ---
+    // Only when the store has no categories at all: the seven expense categories.
+    void SeedExpenseCategories();
+    // Only while IncomeDefaults is false: the four income categories unless an
+    // income category exists, then IncomeDefaults = true. Does not save; the
+    // caller saves afterwards.
+    void SeedIncomeCategories();
+
+    // --- Data file ---
+    // Replaces the lists and reads the settings and account from FileName.
+    // A missing file gives an empty store, unless a leftover FileName.tmp or,
+    // failing that, FileName.bak from an interrupted save reads as a JSON
+    // object: then that is loaded. Raises EStoreError for a damaged file; an
+    // unreadable file raises the file layer's std::system_error.
+    void Load();
+    // The indented document: the data-file form when full is true, otherwise
+    // the export form (only the currency of the settings, no account, and the
+    // moment of the export).
+    std::string BuildDocument(bool full) const;
+    // BuildDocument(true) written to FileName through WriteFileSafely with a backup.
+    void Save() const;
+    // Writes text to path through path + ".tmp"; with keepBackup the previous
+    // file becomes path + ".bak", otherwise it is deleted. Raises EStoreError
+    // (or the file layer's std::system_error when the temporary file cannot
+    // be written).
+    static void WriteFileSafely(const std::string& path, std::string_view text, bool keepBackup);
+
+    // --- Export and import ---
+    // Writes the export document to the target; refuses the data file itself.
+    void ExportTo(const std::string& target) const;
+    // Merges (replaceAll false) or replaces the categories and entries with
+    // those of the source. Does not save.
+    TImportCounts ImportFrom(const TStore& source, bool replaceAll);
+
+    // --- Admin account ---
+    // AdminUser, Hash and Salt are all non-empty.
+    bool HasAccount() const;
+    // New salt, 300000 iterations and the derived hash; does not save.
+    void SetCredentials(const std::string& user, const std::string& password);
+    bool VerifyLogin(const std::string& user, const std::string& password) const;
+
+private:
+    // Lookup indexes over Categories, rebuilt lazily when the list changed.
+    // Small lists are searched directly.
+    void EnsureCategoryIndex() const;
+    mutable std::unordered_map<int32_t, TCategory*> FCategoryById;
+    mutable std::unordered_map<std::string, TCategory*> FCategoryByName;
+    mutable uint64_t FIndexVersion = UINT64_MAX;
+    // Categories.Version() at the last full sort; lets AddCategory insert in place.
+    uint64_t FSortedVersion = UINT64_MAX;
+};
+
+// Name handling shared by the store, the account and the views.
+// Removes characters with codes up to 32 from both ends.
+std::string_view TrimName(std::string_view text);
+// Byte-wise comparison that folds only the ASCII letters a-z onto A-Z; a
+// prefix sorts before the longer text. Negative, zero or positive.
+int CompareNames(std::string_view a, std::string_view b);
+inline bool SameName(std::string_view a, std::string_view b) {
+    return CompareNames(a, b) == 0;
+}
