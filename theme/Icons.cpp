@@ -1,8 +1,8 @@
 #include "theme/Icons.h"
 
+#include "theme/Layer.h"
+
 #include <QPainter>
-#include <QPainterPath>
-#include <QPolygonF>
 
 #include <algorithm>
 #include <cmath>
@@ -211,93 +211,77 @@ const std::vector<TShape>& Shapes() {
     return shapes;
 }
 
-// Maps design units onto the target square and draws one primitive.
+// Maps design units onto the target square and draws one primitive with the
+// layer's own operations.
 class TIconPainter {
 public:
-    TIconPainter(QPainter& p, float x, float y, float size, const QColor& color)
-        : FP(p), FX(x), FY(y), FS(size / kGrid), FColor(color) {
+    TIconPainter(QPainter& layer, float x, float y, float size, const QColor& color)
+        : FLayer(layer), FX(x), FY(y), FS(size / kGrid), FPen(IconPenWidth(size)), FColor(color) {
         FColor.setAlpha(255);
-        FPen = QPen(FColor, IconPenWidth(size), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     }
 
     void Draw(const TPrim& prim) {
         const auto& v = prim.V;
         switch (prim.Op) {
         case TOp::Line:
-            Stroke();
-            FP.drawLine(Map(v[0], v[1]), Map(v[2], v[3]));
+            StrokeLine(FLayer, X(v[0]), Y(v[1]), X(v[2]), Y(v[3]), FColor, FPen);
             break;
         case TOp::Poly:
-            Stroke();
-            FP.drawPolyline(Points(v));
+            StrokePolyline(FLayer, Points(v), FColor, FPen);
             break;
         case TOp::Polygon:
-            Stroke();
-            FP.drawPolygon(Points(v));
+            StrokePolygon(FLayer, Points(v), FColor, FPen);
             break;
         case TOp::Circle:
-            Stroke();
-            FP.drawEllipse(Map(v[0], v[1]), v[2] * FS, v[2] * FS);
+            StrokeEllipse(FLayer, X(v[0]), Y(v[1]), Len(v[2]), Len(v[2]), FColor, FPen);
             break;
         case TOp::Ellipse:
-            Stroke();
-            FP.drawEllipse(Map(v[0], v[1]), v[2] * FS, v[3] * FS);
+            StrokeEllipse(FLayer, X(v[0]), Y(v[1]), Len(v[2]), Len(v[3]), FColor, FPen);
             break;
         case TOp::Disc:
-            Fill();
-            FP.drawEllipse(Map(v[0], v[1]), v[2] * FS, v[2] * FS);
+            FillEllipse(FLayer, X(v[0]), Y(v[1]), Len(v[2]), Len(v[2]), FColor);
             break;
         case TOp::RoundRect:
-            Stroke();
-            FP.drawRoundedRect(QRectF(Map(v[0], v[1]), Map(v[2], v[3])), v[4] * FS, v[4] * FS);
+            StrokeRoundRectCentred(FLayer, X(v[0]), Y(v[1]), X(v[2]), Y(v[3]), Len(v[4]), FColor,
+                                   FPen);
             break;
         case TOp::Arc:
-            Stroke();
-            FP.drawPolyline(Points(ArcPoints(v[0], v[1], v[2], v[3], v[4])));
+            StrokeArc(FLayer, X(v[0]), Y(v[1]), Len(v[2]), v[3], v[4], FColor, FPen);
             break;
         case TOp::HalfDisc:
-            Fill();
-            FP.drawPolygon(Points(ArcPoints(v[0], v[1], v[2], 90, 270)));
+            FillPolygon(FLayer, Points(LeftHalfCircle(v[0], v[1], v[2])), FColor);
             break;
         }
     }
 
 private:
-    QPointF Map(double u, double v) const { return {FX + u * FS, FY + v * FS}; }
+    float X(float u) const { return FX + u * FS; }
+    float Y(float v) const { return FY + v * FS; }
+    float Len(float d) const { return d * FS; }
 
-    QPolygonF Points(const std::vector<float>& v) const {
-        QPolygonF poly;
-        poly.reserve(int(v.size() / 2));
+    std::vector<QPointF> Points(const std::vector<float>& v) const {
+        std::vector<QPointF> pts;
+        pts.reserve(v.size() / 2);
         for (size_t i = 0; i + 1 < v.size(); i += 2)
-            poly << Map(v[i], v[i + 1]);
-        return poly;
-    }
-
-    // The arc's angles step in single precision, as the design defines them.
-    static std::vector<float> ArcPoints(float cx, float cy, float r, float a0, float a1) {
-        std::vector<float> pts;
-        pts.reserve(2 * kArcPoints);
-        for (int i = 0; i < kArcPoints; ++i) {
-            const float a = a0 + float(i) * (a1 - a0) / float(kArcPoints - 1);
-            PushPolar(pts, cx, cy, r, a);
-        }
+            pts.emplace_back(X(v[i]), Y(v[i + 1]));
         return pts;
     }
 
-    void Stroke() {
-        FP.setPen(FPen);
-        FP.setBrush(Qt::NoBrush);
+    // The arc from 90 to 270 degrees, stepped like the layer's arcs (angles in
+    // single precision); filled, it closes along the vertical diameter.
+    static std::vector<float> LeftHalfCircle(float cx, float cy, float r) {
+        constexpr float kFrom = 90, kTo = 270;
+        std::vector<float> pts;
+        pts.reserve(2 * kArcPoints);
+        for (int i = 0; i < kArcPoints; ++i)
+            PushPolar(pts, cx, cy, r, kFrom + float(i) * (kTo - kFrom) / float(kArcPoints - 1));
+        return pts;
     }
 
-    void Fill() {
-        FP.setPen(Qt::NoPen);
-        FP.setBrush(FColor);
-    }
-
-    QPainter& FP;
-    double FX, FY, FS;
+    QPainter& FLayer;
+    float FX, FY, FS;
+    float FPen;
     QColor FColor;
-    QPen FPen;
 };
 
 } // namespace
@@ -309,8 +293,9 @@ float IconPenWidth(float size) {
 void DrawIcon(QPainter& layer, int icon, float x, float y, float size, const QColor& color) {
     if (icon <= ikNone || icon > kLastIconKind)
         return;
+    // The layer primitives set pen, brush and antialiasing; the caller's
+    // painter comes back as it was.
     layer.save();
-    layer.setRenderHint(QPainter::Antialiasing, true);
     layer.setCompositionMode(QPainter::CompositionMode_SourceOver);
     layer.setOpacity(1.0);
     TIconPainter painter(layer, x, y, size, color);

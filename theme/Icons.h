@@ -75,10 +75,10 @@ enum TIconKind : int {
 
 inline constexpr int kLastIconKind = ikTrend;
 
-// Draws icon Icon so that its design grid fills the square (X, Y) to
-// (X + Size, Y + Size) in edge coordinates of the painter's device (a drawing
-// layer). Icon 0 or a number outside 1..55 draws nothing. The painter's own
-// pen, brush and hints are restored afterwards.
+// Draws icon Icon into a drawing layer (theme/Layer.h; any QPainter works) so
+// that its design grid fills the square (X, Y) to (X + Size, Y + Size) in edge
+// coordinates, in Color made opaque. Icon 0 or a number outside 1..55 draws
+// nothing. The painter's pen, brush and hints are restored afterwards.
 void DrawIcon(QPainter& layer, int icon, float x, float y, float size, const QColor& color);
 
 // The stroke width of every icon drawn at Size, in device pixels.
