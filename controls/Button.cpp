@@ -1,0 +1,313 @@
+#include "controls/Button.h"
+
+#include "theme/Icons.h"
+#include "theme/Palette.h"
+#include "theme/Text.h"
+
+#include <QDialog>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+
+namespace {
+
+// Design lengths (scaled at use).
+constexpr int kWidth = 110;
+constexpr int kHeight = 38;
+constexpr int kRadius = 9;
+constexpr int kIconSize = 16;
+constexpr int kIconGap = 8;
+constexpr int kContentInset = 12;   // content block from the edge (start/end)
+constexpr int kAutoPadding = 16;    // AutoWidth: each side
+constexpr int kCaptionEndInset = 4; // caption clip before the right edge
+
+// How far a pressed fill moves towards the background, and a disabled fill
+// and text.
+constexpr float kPressedTowardsBg = 0.2f;
+constexpr float kDisabledFillTowardsBg = 0.5f;
+constexpr float kDisabledTextTowardsBg = 0.55f;
+constexpr float kDangerHoverLighten = 0.12f;
+constexpr float kChipHoverTint = 0.5f;
+
+constexpr float kBorderWidth = 1.0f;
+constexpr float kChipOutlineWidth = 1.5f;
+constexpr float kFocusRingWidth = 2.0f;
+
+struct TButtonLook {
+    bool Fill = true;
+    QColor FillColor;
+    QColor TextColor;
+    bool Bold = false;
+    float Radius = 0;
+};
+
+TButtonLook LookFor(int kind, bool hover, bool pressed, bool checked, int height) {
+    TButtonLook look;
+    look.FillColor = Palette(prSurface);
+    look.TextColor = Palette(prText);
+    look.Radius = float(Scale(kRadius));
+    switch (kind) {
+    case bkPrimary:
+        look.FillColor = Palette(hover ? prAccentHover : prAccent);
+        look.TextColor = Palette(prOnAccent);
+        look.Bold = true;
+        break;
+    case bkSecondary:
+        look.FillColor = Palette(hover ? prSurfaceAlt : prSurface);
+        break;
+    case bkGhost:
+        look.Fill = hover || pressed;
+        look.FillColor = Palette(prSurfaceAlt);
+        look.TextColor = Palette(hover ? prText : prTextMuted);
+        break;
+    case bkDangerGhost:
+        look.Fill = hover;
+        look.FillColor = Palette(prDangerSoft);
+        look.TextColor = Palette(prDanger);
+        break;
+    case bkDanger:
+        look.FillColor = hover ? Blend(Palette(prDanger), QColor(Qt::white), kDangerHoverLighten)
+                               : Palette(prDanger);
+        look.TextColor = QColor(Qt::white);
+        look.Bold = true;
+        break;
+    case bkChip:
+        look.FillColor = checked ? Palette(prAccentSoft)
+                         : hover
+                             ? Blend(Palette(prSurfaceAlt), Palette(prAccentSoft), kChipHoverTint)
+                             : Palette(prSurfaceAlt);
+        look.TextColor = Palette(checked ? prAccent : prText);
+        look.Radius = float(height) * 0.5f;
+        break;
+    case bkTab:
+        look.Fill = hover || checked;
+        look.FillColor = Palette(checked ? prAccentSoft : prSurfaceAlt);
+        look.TextColor = Palette(checked || hover ? prText : prTextMuted);
+        break;
+    default:
+        break;
+    }
+    return look;
+}
+
+} // namespace
+
+TModernButton::TModernButton(QWidget* parent) : TThemedControl(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::PointingHandCursor);
+    resize(Scale(kWidth), Scale(kHeight));
+}
+
+TModernButton::TModernButton(const QString& caption, int kind, QWidget* parent)
+    : TModernButton(parent) {
+    SetCaption(caption);
+    FKind = kind;
+}
+
+void TModernButton::SetKind(int kind) {
+    if (kind == FKind)
+        return;
+    FKind = kind;
+    update();
+}
+
+void TModernButton::SetIcon(int icon) {
+    if (icon == FIcon)
+        return;
+    FIcon = icon;
+    update();
+}
+
+void TModernButton::SetChecked(bool checked) {
+    if (checked == FChecked)
+        return;
+    FChecked = checked;
+    update();
+    if (QAccessible::isActive()) {
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void TModernButton::SetContentAlign(int align) {
+    if (align == FContentAlign)
+        return;
+    FContentAlign = align;
+    update();
+}
+
+void TModernButton::SetModalResult(int result) {
+    FModalResult = result;
+}
+
+void TModernButton::SetFontSize(int sizePt) {
+    if (sizePt == FFontSize)
+        return;
+    FFontSize = sizePt;
+    update();
+}
+
+bool TModernButton::IsBold() const {
+    return FKind == bkPrimary || FKind == bkDanger;
+}
+
+void TModernButton::AutoWidth() {
+    const bool hasIcon = FIcon != 0;
+    if (Caption().isEmpty() && hasIcon) {
+        resize(height(), height());
+        return;
+    }
+    int w = 2 * Scale(kAutoPadding);
+    if (hasIcon)
+        w += Scale(kIconSize);
+    if (!Caption().isEmpty()) {
+        w += MeasureText(Caption(), FFontSize, IsBold(), false);
+        if (hasIcon)
+            w += Scale(kIconGap);
+    }
+    resize(w, height());
+}
+
+void TModernButton::Click() {
+    if (!isEnabled())
+        return;
+    // The handler may close or even delete the dialog and this button.
+    QPointer<TModernButton> self(this);
+    if (OnClick)
+        OnClick(this);
+    if (!self || FModalResult == 0)
+        return;
+    if (auto* dialog = qobject_cast<QDialog*>(window()); dialog && dialog->isModal())
+        dialog->done(FModalResult);
+}
+
+QAccessible::Role TModernButton::AccessibleRole() const {
+    if (FKind == bkTab)
+        return QAccessible::PageTab;
+    return QAccessible::Button;
+}
+
+QString TModernButton::AccessibleText() const {
+    if (!Caption().isEmpty())
+        return Caption();
+    return toolTip();
+}
+
+void TModernButton::AddAccessibleState(QAccessible::State& state) const {
+    if (FKind == bkChip || FKind == bkTab) {
+        state.checkable = true;
+        state.checked = FChecked;
+    }
+    state.pressed = FPressed;
+}
+
+void TModernButton::Paint(QPainter& canvas) {
+    const QColor bg = ParentBackgroundColor();
+    TButtonLook look = LookFor(FKind, FHover, FPressed, FChecked, height());
+    if (FPressed)
+        look.FillColor = Blend(look.FillColor, bg, kPressedTowardsBg);
+    if (!isEnabled()) {
+        look.FillColor = Blend(look.FillColor, bg, kDisabledFillTowardsBg);
+        look.TextColor = Blend(look.TextColor, bg, kDisabledTextTowardsBg);
+    }
+
+    const int iconSize = FIcon != 0 ? Scale(kIconSize) : 0;
+    const int textWidth =
+        Caption().isEmpty() ? 0 : MeasureText(Caption(), FFontSize, look.Bold, false);
+    const int gap = iconSize > 0 && textWidth > 0 ? Scale(kIconGap) : 0;
+    const int content = iconSize + gap + textWidth;
+    int x0 = (width() - content) / 2;
+    if (FContentAlign == 0)
+        x0 = Scale(kContentInset);
+    else if (FContentAlign == 1)
+        x0 = width() - Scale(kContentInset) - content;
+
+    const float w = float(width()), h = float(height());
+    TLayer layer = NewControlLayer(bg);
+    if (look.Fill)
+        FillRoundRect(layer, 0, 0, w, h, look.Radius, look.FillColor);
+    if (FKind == bkChip && FChecked)
+        StrokeRoundRect(layer, 0, 0, w, h, look.Radius, Palette(prAccent), kChipOutlineWidth);
+    else if (FKind == bkSecondary)
+        StrokeRoundRect(layer, 0, 0, w, h, look.Radius, Palette(prBorder), kBorderWidth);
+    if (hasFocus())
+        StrokeRoundRect(layer, 0, 0, w, h, look.Radius, Palette(prAccent), kFocusRingWidth);
+    if (iconSize > 0)
+        DrawIcon(layer, FIcon, float(x0), (h - float(iconSize)) * 0.5f, float(iconSize),
+                 look.TextColor);
+    BlitLayer(canvas, layer);
+
+    if (textWidth > 0) {
+        const int left = x0 + iconSize + gap;
+        const QRect captionRect(left, 0, width() - Scale(kCaptionEndInset) - left, height());
+        DrawText(canvas, captionRect, Caption(), FFontSize, look.Bold, look.TextColor, 0, 1, false,
+                 false);
+    }
+}
+
+void TModernButton::enterEvent(QEnterEvent* event) {
+    TThemedControl::enterEvent(event);
+    FHover = true;
+    update();
+}
+
+void TModernButton::leaveEvent(QEvent* event) {
+    TThemedControl::leaveEvent(event);
+    FHover = false;
+    FPressed = false;
+    update();
+}
+
+void TModernButton::mousePressEvent(QMouseEvent* event) {
+    TThemedControl::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton) {
+        FPressed = true;
+        update();
+    }
+    event->accept();
+}
+
+void TModernButton::mouseReleaseEvent(QMouseEvent* event) {
+    // A click is a left press and release both on the button; leaving the
+    // button in between cancels it (Pressed is cleared on leave).
+    const bool click = event->button() == Qt::LeftButton && FPressed &&
+                       rect().contains(event->position().toPoint());
+    FPressed = false;
+    update();
+    TThemedControl::mouseReleaseEvent(event);
+    event->accept();
+    if (click)
+        Click();
+}
+
+void TModernButton::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        event->accept();
+        Click();
+        return;
+    default:
+        TThemedControl::keyPressEvent(event);
+    }
+}
+
+void TModernButton::focusInEvent(QFocusEvent* event) {
+    TThemedControl::focusInEvent(event);
+    update();
+}
+
+void TModernButton::focusOutEvent(QFocusEvent* event) {
+    TThemedControl::focusOutEvent(event);
+    update();
+}
+
+void TModernButton::changeEvent(QEvent* event) {
+    TThemedControl::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange)
+        update();
+}

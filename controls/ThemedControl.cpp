@@ -1,0 +1,145 @@
+#include "controls/ThemedControl.h"
+
+#include "theme/Palette.h"
+#include "theme/Text.h"
+
+#include <QAccessibleWidget>
+#include <QPainter>
+
+namespace {
+
+// One accessibility interface for the whole family: the control answers
+// through its Accessible* hooks.
+class TThemedAccessible : public QAccessibleWidget {
+public:
+    explicit TThemedAccessible(TThemedControl* control)
+        : QAccessibleWidget(control, control->AccessibleRole()) {}
+
+    QAccessible::Role role() const override { return Control()->AccessibleRole(); }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) {
+            const QString name = Control()->accessibleName();
+            return name.isEmpty() ? Control()->AccessibleText() : name;
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State st = QAccessibleWidget::state();
+        Control()->AddAccessibleState(st);
+        return st;
+    }
+
+    QStringList actionNames() const override {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (Control()->HasAccessiblePress() && Control()->isEnabled())
+            names.prepend(pressAction());
+        return names;
+    }
+
+    void doAction(const QString& actionName) override {
+        if (actionName == pressAction() && Control()->HasAccessiblePress()) {
+            if (Control()->isEnabled())
+                Control()->AccessiblePress();
+            return;
+        }
+        QAccessibleWidget::doAction(actionName);
+    }
+
+private:
+    TThemedControl* Control() const { return static_cast<TThemedControl*>(widget()); }
+};
+
+QAccessibleInterface* ThemedAccessibleFactory(const QString& className, QObject* object) {
+    Q_UNUSED(className);
+    if (auto* control = qobject_cast<TThemedControl*>(object))
+        return new TThemedAccessible(control);
+    return nullptr;
+}
+
+void InstallAccessibleFactoryOnce() {
+    static const bool installed = (QAccessible::installFactory(&ThemedAccessibleFactory), true);
+    Q_UNUSED(installed);
+}
+
+} // namespace
+
+TThemedControl::TThemedControl(QWidget* parent) : QWidget(parent) {
+    InstallAccessibleFactoryOnce();
+    // Every pixel is painted by Paint, so Qt needs neither to erase nor to
+    // paint what lies behind; its backing store does the double buffering.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setAutoFillBackground(false);
+}
+
+QColor TThemedControl::BackgroundColor() const {
+    return ParentBackgroundColor();
+}
+
+QColor TThemedControl::ParentBackgroundColor() const {
+    for (const QWidget* ancestor = parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
+        if (auto* themed = qobject_cast<const TThemedControl*>(ancestor))
+            return themed->BackgroundColor();
+        if (ancestor->isWindow())
+            break;
+    }
+    return Palette(prPage);
+}
+
+void TThemedControl::DrawText(QPainter& canvas, const QRect& rect, const QString& text, int sizePt,
+                              bool bold, const QColor& color, int align, int layout, bool wrap,
+                              bool mono) const {
+    QRect target = rect;
+    if (UiRightToLeft()) {
+        target.moveLeft(width() - (rect.left() + rect.width()));
+        if (align == 0 || align == 1)
+            align = 1 - align;
+    }
+    DrawTextIn(canvas, target, text, sizePt, bold, color, align, layout, wrap, mono);
+}
+
+int TThemedControl::MirrorX(int x) const {
+    return UiRightToLeft() ? width() - 1 - x : x;
+}
+
+TLayer TThemedControl::NewControlLayer(const QColor& background) const {
+    return TLayer(width(), height(), background, devicePixelRatioF());
+}
+
+void TThemedControl::BlitLayer(QPainter& canvas, TLayer& layer) const {
+    const QImage& image = layer.Image();
+    canvas.save();
+    canvas.setCompositionMode(QPainter::CompositionMode_Source);
+    if (UiRightToLeft())
+        canvas.drawImage(QPointF(0, 0), image.mirrored(true, false));
+    else
+        canvas.drawImage(QPointF(0, 0), image);
+    canvas.restore();
+}
+
+void TThemedControl::SetCaption(const QString& caption) {
+    if (caption == FCaption)
+        return;
+    FCaption = caption;
+    CaptionChanged();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void TThemedControl::CaptionChanged() {
+    update();
+}
+
+void TThemedControl::Paint(QPainter& canvas) {
+    canvas.fillRect(rect(), ParentBackgroundColor());
+}
+
+void TThemedControl::paintEvent(QPaintEvent* event) {
+    Q_UNUSED(event);
+    QPainter canvas(this);
+    Paint(canvas);
+}
