@@ -1,0 +1,264 @@
+#include "platform/FileIo.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+TFileFaultHook& Hook() {
+    static TFileFaultHook hook;
+    return hook;
+}
+
+// Asks the test hook whether this step fails; sets errno when it does.
+bool Injected(TFileStep step, const std::string& path) {
+    const TFileFaultHook& hook = Hook();
+    if (!hook)
+        return false;
+    const int error = hook(step, path);
+    if (error == 0)
+        return false;
+    errno = error;
+    return true;
+}
+
+[[noreturn]] void Fail(int error, const std::string& what, const std::string& path) {
+    throw std::system_error(error, std::generic_category(), what + " " + path);
+}
+
+bool IsFolder(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Closes fd, keeping the first error: a failed close can be the only report
+// of a failed write (network file systems).
+int CloseKeepingError(int fd) {
+    return ::close(fd) == 0 || errno == EINTR ? 0 : errno;
+}
+
+// "." and ".." removed lexically from an absolute path.
+std::string Normalise(const std::string& absolute) {
+    std::vector<std::string> parts;
+    size_t pos = 0;
+    while (pos <= absolute.size()) {
+        size_t next = absolute.find('/', pos);
+        if (next == std::string::npos)
+            next = absolute.size();
+        const std::string part = absolute.substr(pos, next - pos);
+        if (part == "..") {
+            if (!parts.empty())
+                parts.pop_back();
+        } else if (!part.empty() && part != ".") {
+            parts.push_back(part);
+        }
+        pos = next + 1;
+    }
+    std::string result;
+    for (const std::string& part : parts)
+        result += "/" + part;
+    return result.empty() ? "/" : result;
+}
+
+std::string RealPath(const std::string& path) {
+    char* resolved = ::realpath(path.c_str(), nullptr);
+    if (!resolved)
+        return {};
+    std::string result(resolved);
+    std::free(resolved);
+    return result;
+}
+
+} // namespace
+
+void SetFileFaultHook(TFileFaultHook hook) {
+    Hook() = std::move(hook);
+}
+
+bool PathExists(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+std::string FolderOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return {};
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+bool CreateFolders(const std::string& folder) {
+    if (folder.empty())
+        return false;
+    if (IsFolder(folder))
+        return true;
+    // Walk down from the root, creating each missing level.
+    size_t pos = folder[0] == '/' ? 1 : 0;
+    while (pos <= folder.size()) {
+        size_t next = folder.find('/', pos);
+        if (next == std::string::npos)
+            next = folder.size();
+        const std::string prefix = folder.substr(0, next);
+        if (next > pos && !IsFolder(prefix)) {
+            if (Injected(fsCreateFolder, prefix))
+                return false;
+            if (::mkdir(prefix.c_str(), 0700) != 0 && errno != EEXIST)
+                return false;
+        }
+        pos = next + 1;
+    }
+    return IsFolder(folder);
+}
+
+std::string ReadWholeFile(const std::string& path) {
+    if (Injected(fsOpenRead, path))
+        Fail(errno, "Cannot open the file", path);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        Fail(errno, "Cannot open the file", path);
+    std::string data;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
+        data.reserve(size_t(st.st_size));
+    char chunk[1 << 16];
+    for (;;) {
+        ssize_t got = -1;
+        if (!Injected(fsRead, path))
+            got = ::read(fd, chunk, sizeof chunk);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            const int error = errno;
+            ::close(fd);
+            Fail(error, "Cannot read the file", path);
+        }
+        if (got == 0)
+            break;
+        data.append(chunk, size_t(got));
+    }
+    ::close(fd);
+    return data;
+}
+
+void WriteDurably(const std::string& path, std::string_view data) {
+    if (Injected(fsCreate, path))
+        Fail(errno, "Cannot create the file", path);
+    const int fd =
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0)
+        Fail(errno, "Cannot create the file", path);
+    // A leftover file keeps its old mode through O_TRUNC; ours are private.
+    ::fchmod(fd, 0600);
+
+    auto abandon = [&](int error, const char* what, bool open) {
+        if (open)
+            ::close(fd);
+        ::unlink(path.c_str());
+        Fail(error, what, path);
+    };
+    size_t done = 0;
+    while (done < data.size()) {
+        ssize_t put = -1;
+        if (!Injected(fsWrite, path))
+            put = ::write(fd, data.data() + done, std::min<size_t>(data.size() - done, 1u << 30));
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            abandon(put < 0 ? errno : EIO, "Cannot write the file", true);
+        done += size_t(put);
+    }
+    if (Injected(fsSyncFile, path) || ::fsync(fd) != 0)
+        abandon(errno, "Cannot flush the file to the disk", true);
+    if (Injected(fsClose, path)) {
+        const int error = errno;
+        ::close(fd);
+        abandon(error, "Cannot close the file", false);
+    }
+    if (const int error = CloseKeepingError(fd))
+        abandon(error, "Cannot close the file", false);
+}
+
+bool DeleteFile(const std::string& path) {
+    if (Injected(fsDelete, path))
+        return false;
+    return ::unlink(path.c_str()) == 0;
+}
+
+bool RenameNoReplace(const std::string& from, const std::string& to) {
+    if (Injected(fsRename, from))
+        return false;
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+        return false;
+    // The file system refuses RENAME_NOREPLACE: a hard link fails just the
+    // same when the target exists.
+    if (::link(from.c_str(), to.c_str()) == 0) {
+        if (::unlink(from.c_str()) == 0)
+            return true;
+        const int error = errno;
+        ::unlink(to.c_str()); // back to one name, as before the call
+        errno = error;
+        return false;
+    }
+    if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS)
+        return false;
+    // Neither is supported (e.g. FAT): check, then rename. Only this process
+    // writes the data folder, so the window between the two is harmless.
+    if (PathExists(to)) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool SyncFolder(const std::string& folder) {
+    const std::string target = folder.empty() ? "." : folder;
+    if (Injected(fsSyncFolder, target))
+        return false;
+    const int fd = ::open(target.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    // Some file systems cannot sync a folder at all (EINVAL); nothing more
+    // can be done there.
+    const bool ok = ::fsync(fd) == 0 || errno == EINVAL;
+    ::close(fd);
+    return ok;
+}
+
+std::string AbsolutePath(const std::string& path) {
+    if (path.empty())
+        return {};
+    std::string absolute = path;
+    if (path[0] != '/') {
+        char cwd[PATH_MAX];
+        if (!::getcwd(cwd, sizeof cwd))
+            return Normalise("/" + path);
+        absolute = std::string(cwd) + "/" + path;
+    }
+    absolute = Normalise(absolute);
+    if (std::string real = RealPath(absolute); !real.empty())
+        return real;
+    // The file need not exist yet: resolve its folder and keep the name.
+    const std::string folder = FolderOf(absolute);
+    const std::string name = absolute.substr(folder.size() == 1 ? 1 : folder.size() + 1);
+    if (std::string real = RealPath(folder); !real.empty())
+        return (real == "/" ? real : real + "/") + name;
+    return absolute;
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+    struct stat sa {};
+    struct stat sb {};
+    if (::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0)
+        return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    return AbsolutePath(a) == AbsolutePath(b);
+}

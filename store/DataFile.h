@@ -1,0 +1,16 @@
+#pragma once
+// Texts of the data file that other parts of the store share.
+
+#include "lang/Calendar.h"
+
+#include <string>
+#include <string_view>
+
+// Reads a day text: characters 1-4 year, 6-7 month, 9-10 day, each decimal,
+// together a valid date; the separators and anything after the tenth
+// character are not looked at. False (day unchanged) otherwise.
+bool ReadDayText(std::string_view text, TDate& day);
+// "yyyy-mm-dd".
+std::string DayText(const TDate& day);
+// "yyyy-mm-dd hh:nn", the moment written into an export.
+std::string ExportStampText(const TDateTime& moment);
