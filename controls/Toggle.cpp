@@ -1,0 +1,127 @@
+#include "controls/Toggle.h"
+
+#include "theme/Palette.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+
+namespace {
+
+// Design lengths (scaled at use).
+constexpr int kWidth = 140;
+constexpr int kHeight = 26;
+constexpr int kTrackWidth = 38;
+constexpr int kTrackHeight = 22;
+constexpr int kKnobInset = 3;   // knob edge to track edge
+constexpr int kCaptionGap = 10; // track to caption
+constexpr float kFocusRingWidth = 2.0f;
+constexpr int kCaptionSizePt = 10;
+
+} // namespace
+
+TToggleSwitch::TToggleSwitch(QWidget* parent) : TThemedControl(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::PointingHandCursor);
+    resize(Scale(kWidth), Scale(kHeight));
+}
+
+TToggleSwitch::TToggleSwitch(const QString& caption, QWidget* parent) : TToggleSwitch(parent) {
+    SetCaption(caption);
+}
+
+void TToggleSwitch::SetChecked(bool checked) {
+    if (checked == FChecked)
+        return;
+    FChecked = checked;
+    update();
+    if (QAccessible::isActive()) {
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    }
+    if (OnChange)
+        OnChange(this);
+}
+
+void TToggleSwitch::Click() {
+    // The click handler may delete the switch (a rebuilt screen).
+    QPointer<TToggleSwitch> self(this);
+    if (OnClick)
+        OnClick(this);
+    if (self)
+        SetChecked(!FChecked);
+}
+
+QString TToggleSwitch::AccessibleText() const {
+    return Caption().isEmpty() ? toolTip() : Caption();
+}
+
+void TToggleSwitch::AddAccessibleState(QAccessible::State& state) const {
+    state.checkable = true;
+    state.checked = FChecked;
+}
+
+void TToggleSwitch::Paint(QPainter& canvas) {
+    const int trackWidth = Scale(kTrackWidth);
+    const int trackHeight = Scale(kTrackHeight);
+    const int trackTop = (height() - trackHeight) / 2;
+    const float radius = float(trackHeight) * 0.5f;
+    const float top = float(trackTop), bottom = float(trackTop + trackHeight);
+
+    TLayer layer = NewControlLayer(ParentBackgroundColor());
+    FillRoundRect(layer, 0, top, float(trackWidth), bottom, radius,
+                  Palette(FChecked ? prAccent : prBorder));
+    if (hasFocus())
+        StrokeRoundRect(layer, 0, top, float(trackWidth), bottom, radius, Palette(prAccentHover),
+                        kFocusRingWidth);
+    const float knobX = FChecked ? float(trackWidth) - radius : radius;
+    FillCircle(layer, knobX, top + radius, radius - float(Scale(kKnobInset)), QColor(Qt::white));
+    BlitLayer(canvas, layer);
+
+    const int captionLeft = trackWidth + Scale(kCaptionGap);
+    DrawText(canvas, QRect(captionLeft, 0, width() - captionLeft, height()), Caption(),
+             kCaptionSizePt, false, Palette(prText), 0, 1, false, false);
+}
+
+void TToggleSwitch::mousePressEvent(QMouseEvent* event) {
+    TThemedControl::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton)
+        FPressed = true;
+    event->accept();
+}
+
+void TToggleSwitch::mouseReleaseEvent(QMouseEvent* event) {
+    // A click is a left press and release both on the switch.
+    const bool click = event->button() == Qt::LeftButton && FPressed &&
+                       rect().contains(event->position().toPoint());
+    if (event->button() == Qt::LeftButton)
+        FPressed = false;
+    TThemedControl::mouseReleaseEvent(event);
+    event->accept();
+    if (click)
+        Click();
+}
+
+void TToggleSwitch::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space) {
+        event->accept();
+        Click();
+        return;
+    }
+    // Enter and everything else go on to the parent (a dialog's default
+    // button answers Enter).
+    TThemedControl::keyPressEvent(event);
+}
+
+void TToggleSwitch::focusInEvent(QFocusEvent* event) {
+    TThemedControl::focusInEvent(event);
+    update();
+}
+
+void TToggleSwitch::focusOutEvent(QFocusEvent* event) {
+    TThemedControl::focusOutEvent(event);
+    update();
+}

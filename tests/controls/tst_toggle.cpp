@@ -1,0 +1,171 @@
+#include "controls/Toggle.h"
+#include "theme/Palette.h"
+
+#include <QAccessible>
+#include <QKeyEvent>
+#include <QtTest>
+
+namespace {
+
+// Records the keys that reach it, i.e. those its child did not consume.
+class TKeyCatcher : public QWidget {
+public:
+    QList<int> Keys;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override { Keys << event->key(); }
+};
+
+QImage Grab(QWidget& w) {
+    return w.grab().toImage();
+}
+
+} // namespace
+
+class TestToggle : public QObject {
+    Q_OBJECT
+
+    TKeyCatcher* FParent = nullptr;
+    TToggleSwitch* FSwitch = nullptr;
+    QStringList FEvents;
+
+private slots:
+    void init() {
+        SetTheme(false);
+        SetUiRightToLeft(false);
+        FEvents.clear();
+        FParent = new TKeyCatcher;
+        FParent->resize(200, 60);
+        FSwitch = new TToggleSwitch("Dark theme", FParent);
+        FSwitch->move(10, 10);
+        FSwitch->OnClick = [this](QObject* sender) {
+            QCOMPARE(sender, FSwitch);
+            FEvents << "click";
+        };
+        FSwitch->OnChange = [this](QObject* sender) {
+            QCOMPARE(sender, FSwitch);
+            FEvents << QString("change:%1").arg(FSwitch->Checked());
+        };
+        FParent->show();
+        QVERIFY(QTest::qWaitForWindowExposed(FParent));
+        // The window hands the focus to its only focusable child; start without.
+        FSwitch->clearFocus();
+    }
+    void cleanup() {
+        delete FParent;
+        SetUiRightToLeft(false);
+    }
+
+    void defaults() {
+        TToggleSwitch fresh;
+        QCOMPARE(fresh.Checked(), false);
+        QCOMPARE(fresh.size(), QSize(Scale(140), Scale(26)));
+        QCOMPARE(fresh.focusPolicy() & Qt::TabFocus, Qt::TabFocus);
+        QCOMPARE(fresh.cursor().shape(), Qt::PointingHandCursor);
+    }
+
+    void settingCheckedRaisesOnChangeOnlyOnChange() {
+        FSwitch->SetChecked(false);
+        QVERIFY(FEvents.isEmpty());
+        FSwitch->SetChecked(true);
+        QCOMPARE(FEvents, QStringList{"change:1"});
+        FSwitch->SetChecked(true);
+        QCOMPARE(FEvents, QStringList{"change:1"});
+    }
+
+    void mouseClickRaisesClickThenOneChange() {
+        QTest::mouseClick(FSwitch, Qt::LeftButton, {}, QPoint(10, 13));
+        QCOMPARE(FEvents, (QStringList{"click", "change:1"}));
+        QVERIFY(FSwitch->Checked());
+        QTest::mouseClick(FSwitch, Qt::LeftButton, {}, QPoint(100, 13)); // on the caption
+        QCOMPARE(FEvents, (QStringList{"click", "change:1", "click", "change:0"}));
+    }
+
+    void releaseOutsideOrOtherButtonDoesNothing() {
+        QTest::mousePress(FSwitch, Qt::LeftButton, {}, QPoint(10, 13));
+        QTest::mouseRelease(FSwitch, Qt::LeftButton, {}, QPoint(300, 13));
+        QTest::mouseClick(FSwitch, Qt::RightButton, {}, QPoint(10, 13));
+        QVERIFY(FEvents.isEmpty());
+        QCOMPARE(FSwitch->Checked(), false);
+    }
+
+    void spaceTogglesEnterGoesToTheParent() {
+        QTest::keyClick(FSwitch, Qt::Key_Space);
+        QCOMPARE(FEvents, (QStringList{"click", "change:1"}));
+        QVERIFY(FParent->Keys.isEmpty());
+        QTest::keyClick(FSwitch, Qt::Key_Return);
+        QTest::keyClick(FSwitch, Qt::Key_Enter);
+        QCOMPARE(FEvents.size(), 2);
+        QCOMPARE(FParent->Keys, (QList<int>{Qt::Key_Return, Qt::Key_Enter}));
+        QVERIFY(FSwitch->Checked());
+    }
+
+    void clickHandlerMayDeleteTheSwitch() {
+        FSwitch->OnClick = [this](QObject*) {
+            delete FSwitch;
+            FSwitch = nullptr;
+        };
+        FSwitch->Click();
+        QCOMPARE(FSwitch, nullptr);
+        QVERIFY(FEvents.isEmpty());
+    }
+
+    void knobAndTrack_data() {
+        QTest::addColumn<bool>("checked");
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::newRow("off") << false << false;
+        QTest::newRow("on") << true << false;
+        QTest::newRow("off, right to left") << false << true;
+        QTest::newRow("on, right to left") << true << true;
+    }
+    void knobAndTrack() {
+        QFETCH(bool, checked);
+        QFETCH(bool, rightToLeft);
+        SetUiRightToLeft(rightToLeft);
+        FSwitch->SetChecked(checked);
+        const QImage img = Grab(*FSwitch);
+        const int w = FSwitch->width(), mid = FSwitch->height() / 2;
+        const int trackW = Scale(38), trackH = Scale(22);
+        // Knob centre and the track's far end (where the knob is not).
+        int knob = checked ? trackW - trackH / 2 : trackH / 2;
+        int farEnd = checked ? trackH / 2 - Scale(8) : trackW - trackH / 2 + Scale(8);
+        if (rightToLeft) {
+            knob = w - 1 - knob;
+            farEnd = w - 1 - farEnd;
+        }
+        const QColor track = Palette(checked ? prAccent : prBorder);
+        QCOMPARE(img.pixelColor(knob, mid), QColor(Qt::white));
+        QCOMPARE(img.pixelColor(farEnd, mid), track);
+        // The caption side holds no track.
+        const int beyond = rightToLeft ? w - 1 - trackW - 2 : trackW + 2;
+        QCOMPARE(img.pixelColor(beyond, 1), Palette(prPage));
+    }
+
+    void focusRingOnlyWithFocus() {
+        const int top = (FSwitch->height() - Scale(22)) / 2;
+        const QPoint ringPixel(Scale(38) / 2, top);
+        QCOMPARE(Grab(*FSwitch).pixelColor(ringPixel), Palette(prBorder));
+        FParent->activateWindow();
+        FSwitch->setFocus(Qt::TabFocusReason);
+        QVERIFY(QTest::qWaitFor([&] { return FSwitch->hasFocus(); }));
+        QCOMPARE(Grab(*FSwitch).pixelColor(ringPixel), Palette(prAccentHover));
+    }
+
+    void accessibility() {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(FSwitch);
+        QVERIFY(iface);
+        QCOMPARE(iface->role(), QAccessible::CheckBox);
+        QCOMPARE(iface->text(QAccessible::Name), QString("Dark theme"));
+        QVERIFY(iface->state().checkable);
+        QVERIFY(!iface->state().checked);
+        FSwitch->SetChecked(true);
+        QVERIFY(iface->state().checked);
+        QAccessibleActionInterface* action = iface->actionInterface();
+        QVERIFY(action);
+        action->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(FSwitch->Checked(), false);
+    }
+};
+
+QTEST_MAIN(TestToggle)
+#include "tst_toggle.moc"
