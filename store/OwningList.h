@@ -108,8 +108,9 @@ public:
         TSlots().swap(FSlots);
         ++FVersion;
     }
+    // Stable, so that elements comparing equal keep their relative order.
     template <class Less> void Sort(Less less) {
-        std::sort(
+        std::stable_sort(
             FSlots.begin(), FSlots.end(),
             [&](const std::unique_ptr<T>& a, const std::unique_ptr<T>& b) { return less(*a, *b); });
         ++FVersion;

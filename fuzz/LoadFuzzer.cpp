@@ -1,0 +1,68 @@
+// Feeds arbitrary bytes to TStore::Load as a data file. Every input must end
+// in a loaded store or EStoreError, never in a crash, a hang or undefined
+// behaviour. A loaded store must also survive its own round trip: the
+// document it writes loads again into a store that writes the same document.
+//
+// Build:  make fuzz            (binary: build-fuzz/fuzz/fuzz_load)
+// Run:    build-fuzz/fuzz/fuzz_load -max_len=65536 -timeout=10 \
+//             -dict=fuzz/load.dict fuzz/corpus/load
+// Keep the corpus small: new finds go to a scratch folder listed first,
+// e.g. `fuzz_load scratch/ fuzz/corpus/load`, and only a few are kept.
+
+#include "store/Store.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <system_error>
+#include <unistd.h>
+
+namespace {
+
+const std::string& ScratchFolder() {
+    static const std::string folder = [] {
+        char pattern[] = "/tmp/quorvel-fuzz-XXXXXX";
+        const char* made = mkdtemp(pattern);
+        if (!made)
+            std::abort();
+        return std::string(made);
+    }();
+    return folder;
+}
+
+void WriteFile(const std::string& path, const void* data, size_t size) {
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f)
+        std::abort();
+    if (size && std::fwrite(data, 1, size, f) != size)
+        std::abort();
+    std::fclose(f);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string path = ScratchFolder() + "/data.json";
+    WriteFile(path, data, size);
+
+    TStore store(path);
+    try {
+        store.Load();
+    } catch (const EStoreError&) {
+        return 0;
+    }
+    // Touch what the views touch.
+    for (const TCategory& c : store.Categories)
+        (void)store.FindCategoryByName(c.Name, c.IsIncome);
+    for (const TExpense& e : store.Entries)
+        (void)store.FindCategory(e.CategoryId);
+    (void)store.AllocateId();
+
+    const std::string first = store.BuildDocument(true);
+    WriteFile(path, first.data(), first.size());
+    TStore again(path);
+    again.Load(); // our own document: any error here is a finding
+    if (again.BuildDocument(true) != first)
+        std::abort();
+    return 0;
+}
