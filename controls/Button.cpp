@@ -224,6 +224,11 @@ void TModernButton::Paint(QPainter& canvas) {
         x0 = Scale(kContentInset);
     else if (FContentAlign == 1)
         x0 = width() - Scale(kContentInset) - content;
+    // Content wider than the button would start left of it, hiding the icon
+    // and the caption's beginning: it starts at the start inset instead and
+    // the caption's end gives way to the ellipsis.
+    if (x0 < 0)
+        x0 = Scale(kContentInset);
 
     const float w = float(width()), h = float(height());
     TLayer layer = NewControlLayer(bg);

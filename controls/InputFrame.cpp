@@ -30,13 +30,14 @@ constexpr int kMinEditorWidth = 10;
 constexpr float kBorderWidth = 1.0f;
 constexpr float kFocusRingWidth = 2.0f;
 
-void SetColorIfDifferent(QWidget* editor, QPalette::ColorRole role, const QColor& color) {
-    QPalette pal = editor->palette();
-    if (pal.color(QPalette::Active, role) == color && pal.color(QPalette::Inactive, role) == color)
-        return;
-    pal.setColor(QPalette::Active, role, color);
-    pal.setColor(QPalette::Inactive, role, color);
-    editor->setPalette(pal);
+// Sets Role to Color in the enabled colour groups where it differs; returns
+// whether anything changed.
+bool SetColorIfDifferent(QPalette& pal, QPalette::ColorGroup group, QPalette::ColorRole role,
+                         const QColor& color) {
+    if (pal.color(group, role) == color)
+        return false;
+    pal.setColor(group, role, color);
+    return true;
 }
 
 } // namespace
@@ -69,11 +70,13 @@ TInputFrame::TInputFrame(QWidget* parent, int icon, bool password, bool multilin
     if (UiRightToLeft()) {
         editor->setLayoutDirection(Qt::RightToLeft);
         if (FEdit) {
-            FEdit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            // Absolute: a plain AlignRight would be swapped back to the left by
+            // the right-to-left layout direction.
+            FEdit->setAlignment(Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignVCenter);
         } else {
             QTextOption option = FMemo->document()->defaultTextOption();
             option.setTextDirection(Qt::RightToLeft);
-            option.setAlignment(Qt::AlignRight);
+            option.setAlignment(Qt::AlignAbsolute | Qt::AlignRight);
             FMemo->document()->setDefaultTextOption(option);
         }
     }
@@ -143,10 +146,19 @@ void TInputFrame::ApplyColors() {
     QWidget* editor = Editor();
     if (!editor)
         return;
-    SetColorIfDifferent(editor, QPalette::Base, Palette(prInput));
-    SetColorIfDifferent(editor, QPalette::Window, Palette(prInput));
-    SetColorIfDifferent(editor, QPalette::Text, Palette(prText));
-    SetColorIfDifferent(editor, QPalette::PlaceholderText, Palette(prTextFaint));
+    QPalette pal = editor->palette();
+    bool changed = false;
+    const QColor input = Palette(prInput);
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        changed |= SetColorIfDifferent(pal, group, QPalette::Base, input);
+        changed |= SetColorIfDifferent(pal, group, QPalette::Window, input);
+        changed |= SetColorIfDifferent(pal, group, QPalette::PlaceholderText, Palette(prTextFaint));
+        // A disabled field keeps its background and fades its text.
+        changed |= SetColorIfDifferent(pal, group, QPalette::Text,
+                                       Palette(group == QPalette::Disabled ? prTextFaint : prText));
+    }
+    if (changed)
+        editor->setPalette(pal);
 }
 
 int TInputFrame::RevealZoneLeft() const {

@@ -4,6 +4,7 @@
 #include "theme/Text.h"
 
 #include <QAccessibleWidget>
+#include <QPaintEngine>
 #include <QPainter>
 
 namespace {
@@ -105,7 +106,8 @@ int TThemedControl::MirrorX(int x) const {
 }
 
 TLayer TThemedControl::NewControlLayer(const QColor& background) const {
-    return TLayer(width(), height(), background, devicePixelRatioF());
+    return TLayer(width(), height(), background,
+                  FPaintRatio > 0 ? FPaintRatio : devicePixelRatioF());
 }
 
 void TThemedControl::BlitLayer(QPainter& canvas, TLayer& layer) const {
@@ -141,5 +143,11 @@ void TThemedControl::Paint(QPainter& canvas) {
 void TThemedControl::paintEvent(QPaintEvent* event) {
     Q_UNUSED(event);
     QPainter canvas(this);
+    // When rendered into an image, the engine paints into that image rather
+    // than into the widget's backing store.
+    const QPaintDevice* target =
+        canvas.paintEngine() ? canvas.paintEngine()->paintDevice() : nullptr;
+    FPaintRatio = target ? target->devicePixelRatioF() : devicePixelRatioF();
     Paint(canvas);
+    FPaintRatio = 0;
 }

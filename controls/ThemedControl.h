@@ -48,7 +48,8 @@ public:
     // Width - 1 - X in right-to-left mode, else X. Controls lay themselves out
     // left to right and pass mouse x through this before hit-testing.
     int MirrorX(int x) const;
-    // A layer as large as the control at its device pixel ratio.
+    // A layer as large as the control at the device pixel ratio of what is
+    // being painted (so grabs at a higher ratio stay crisp).
     TLayer NewControlLayer(const QColor& background) const;
     // Copies a finished layer to the canvas at (0, 0), opaquely, flipped
     // horizontally in right-to-left mode (so shapes and icons mirror while
@@ -79,4 +80,7 @@ protected:
 
 private:
     QString FCaption;
+    // The device pixel ratio of the surface being painted (the backing store
+    // or an image rendered into), 0 outside painting.
+    qreal FPaintRatio = 0;
 };

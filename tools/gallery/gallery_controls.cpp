@@ -1,0 +1,357 @@
+// The control base family: buttons of every kind in every state, input
+// frames, surfaces and labels, each sheet in the light and the dark theme,
+// left to right and right to left. Every cell is its own small window so a
+// cell can hold the keyboard focus without taking it from another.
+
+#include "tools/gallery/Gallery.h"
+
+#include "controls/Button.h"
+#include "controls/InputFrame.h"
+#include "controls/Surface.h"
+#include "controls/TextLabel.h"
+#include "theme/Icons.h"
+#include "theme/Palette.h"
+#include "theme/Text.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEnterEvent>
+#include <QImage>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+struct TMode {
+    bool Dark;
+    bool RightToLeft;
+    const char* Name;
+};
+
+constexpr TMode kModes[] = {
+    {false, false, "light-ltr"},
+    {true, false, "dark-ltr"},
+    {false, true, "light-rtl"},
+    {true, true, "dark-rtl"},
+};
+
+constexpr int kHeaderHeight = 28;
+constexpr int kRowLabelWidth = 120;
+constexpr int kPad = 10;
+// Sheets are drawn at this ratio so shapes can be judged closely.
+constexpr qreal kRatio = 2.0;
+
+// A cell: a top-level page-coloured surface holding one control.
+struct TCell {
+    TSurface Host;
+    explicit TCell(QSize size) {
+        Host.setAttribute(Qt::WA_DontShowOnScreen);
+        Host.resize(size);
+    }
+};
+
+void Hover(QWidget* w) {
+    const QPointF at(5, 5);
+    QEnterEvent enter(at, at, w->mapToGlobal(at));
+    QApplication::sendEvent(w, &enter);
+}
+
+void PressLeft(QWidget* w) {
+    const QPointF at(5, 5);
+    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+}
+
+void Focus(QWidget* host, QWidget* w) {
+    host->show();
+    host->activateWindow();
+    QApplication::setActiveWindow(host);
+    w->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+}
+
+QImage Render(QWidget* host) {
+    QImage image(host->size() * kRatio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(kRatio);
+    image.fill(Palette(prPage));
+    host->render(&image);
+    return image;
+}
+
+// Lays out rendered cells in a grid with column and row titles.
+class TSheet {
+public:
+    TSheet(QStringList columns, QSize cell) : FColumns(std::move(columns)), FCell(cell) {}
+
+    void AddRow(const QString& title, std::vector<QImage> cells) {
+        FRows.push_back({title, std::move(cells)});
+    }
+
+    void Save(const QString& outDir, const QString& name) const {
+        const int w = kRowLabelWidth + int(FColumns.size()) * FCell.width();
+        const int h = kHeaderHeight + int(FRows.size()) * FCell.height();
+        QImage sheet(QSize(w, h) * kRatio, QImage::Format_ARGB32_Premultiplied);
+        sheet.setDevicePixelRatio(kRatio);
+        sheet.fill(Palette(prPage));
+        QPainter p(&sheet);
+        for (int c = 0; c < FColumns.size(); ++c)
+            DrawTextIn(
+                p,
+                QRect(kRowLabelWidth + c * FCell.width() + kPad, 0, FCell.width(), kHeaderHeight),
+                FColumns[c], 8, true, Palette(prTextMuted), 0, 1, false, false);
+        for (size_t r = 0; r < FRows.size(); ++r) {
+            const int y = kHeaderHeight + int(r) * FCell.height();
+            DrawTextIn(p, QRect(kPad, y, kRowLabelWidth - kPad, FCell.height()), FRows[r].Title, 8,
+                       false, Palette(prTextMuted), 0, 1, true, false);
+            for (size_t c = 0; c < FRows[r].Cells.size(); ++c)
+                if (!FRows[r].Cells[c].isNull())
+                    p.drawImage(QPoint(kRowLabelWidth + int(c) * FCell.width(), y),
+                                FRows[r].Cells[c]);
+        }
+        p.end();
+        sheet.save(QDir(outDir).filePath(name + ".png"));
+    }
+
+private:
+    struct TRow {
+        QString Title;
+        std::vector<QImage> Cells;
+    };
+    QStringList FColumns;
+    QSize FCell;
+    std::vector<TRow> FRows;
+};
+
+// ---- buttons ---------------------------------------------------------------
+
+enum TButtonState { bsRest, bsHover, bsPressed, bsChecked, bsDisabled, bsFocused };
+const QStringList kButtonStates = {"rest", "hover", "pressed", "checked", "disabled", "focused"};
+
+struct TButtonSample {
+    const char* Title;
+    int Kind;
+    int Icon;
+    bool Caption;
+    int ContentAlign;
+};
+
+constexpr TButtonSample kButtonSamples[] = {
+    {"primary", bkPrimary, ikPlus, true, 2},
+    {"secondary", bkSecondary, 0, true, 2},
+    {"ghost", bkGhost, ikEdit, true, 2},
+    {"danger-ghost", bkDangerGhost, ikTrash, true, 2},
+    {"danger", bkDanger, 0, true, 2},
+    {"chip", bkChip, 0, true, 2},
+    {"tab", bkTab, ikChart, true, 0},
+    {"icon only, AutoWidth", bkSecondary, ikTrash, false, 2},
+    {"align end", bkGhost, ikLogout, true, 1},
+    {"long caption", bkSecondary, ikDownload, true, 2},
+};
+
+QImage ButtonCell(const TButtonSample& sample, TButtonState state, bool rightToLeft) {
+    const QSize cellSize(150, 58);
+    TCell cell(cellSize);
+    auto* button = new TModernButton(&cell.Host);
+    button->SetKind(sample.Kind);
+    button->SetIcon(sample.Icon);
+    button->SetContentAlign(sample.ContentAlign);
+    button->move(kPad, kPad);
+    button->resize(cellSize.width() - 2 * kPad, button->height());
+    if (sample.Caption) {
+        const bool isLong = QString(sample.Title) == "long caption";
+        if (rightToLeft)
+            button->SetCaption(isLong ? QString::fromUtf8("تصدير جميع البيانات إلى ملف")
+                                      : QString::fromUtf8("إضافة"));
+        else
+            button->SetCaption(isLong ? "Export all data to a file" : "Add entry");
+    } else {
+        button->AutoWidth();
+    }
+    switch (state) {
+    case bsHover:
+        Hover(button);
+        break;
+    case bsPressed:
+        Hover(button);
+        PressLeft(button);
+        break;
+    case bsChecked:
+        button->SetChecked(true);
+        break;
+    case bsDisabled:
+        button->setEnabled(false);
+        break;
+    case bsFocused:
+        Focus(&cell.Host, button);
+        break;
+    case bsRest:
+        break;
+    }
+    return Render(&cell.Host);
+}
+
+void ButtonSheet(const QString& outDir, const TMode& mode) {
+    TSheet sheet(kButtonStates, QSize(150, 58));
+    for (const TButtonSample& sample : kButtonSamples) {
+        std::vector<QImage> cells;
+        for (int s = 0; s < kButtonStates.size(); ++s)
+            cells.push_back(ButtonCell(sample, TButtonState(s), mode.RightToLeft));
+        sheet.AddRow(sample.Title, std::move(cells));
+    }
+    sheet.Save(outDir, QString("buttons-%1").arg(mode.Name));
+}
+
+// ---- input frames ----------------------------------------------------------
+
+enum TFrameState { fsEmpty, fsFilled, fsFocused, fsRevealed, fsDisabled };
+const QStringList kFrameStates = {"empty", "filled", "focused", "revealed", "disabled"};
+
+struct TFrameSample {
+    const char* Title;
+    int Icon;
+    bool Password;
+    bool Multiline;
+};
+
+constexpr TFrameSample kFrameSamples[] = {
+    {"one line, icon", ikSearch, false, false},
+    {"password", ikLock, true, false},
+    {"no icon", 0, false, false},
+    {"multi-line", ikEdit, false, true},
+};
+
+constexpr QSize kFrameCell(280, 120);
+
+QImage FrameCell(const TFrameSample& sample, TFrameState state, bool rightToLeft) {
+    if (state == fsRevealed && !sample.Password)
+        return QImage();
+    TCell cell(QSize(kFrameCell.width(), sample.Multiline ? kFrameCell.height() : 62));
+    auto* frame = new TInputFrame(&cell.Host, sample.Icon, sample.Password, sample.Multiline);
+    frame->move(kPad, kPad);
+    frame->resize(kFrameCell.width() - 2 * kPad, sample.Multiline ? 100 : frame->height());
+    frame->SetPlaceholder(rightToLeft ? QString::fromUtf8("اكتب هنا") : QString("Type here"));
+    const QString text = sample.Password    ? QString("s3cret-Pass")
+                         : rightToLeft      ? QString::fromUtf8("قهوة مع الأصدقاء")
+                         : sample.Multiline ? QString("Lunch with the team after the quarterly "
+                                                      "review, paid by card")
+                                            : QString("Coffee with friends");
+    if (state != fsEmpty)
+        frame->SetText(text);
+    if (state == fsRevealed)
+        frame->SetRevealed(true);
+    if (state == fsDisabled)
+        frame->setEnabled(false);
+    if (state == fsFocused)
+        Focus(&cell.Host, frame->Edit() ? static_cast<QWidget*>(frame->Edit()) : frame->Memo());
+    QImage image = Render(&cell.Host);
+    return image;
+}
+
+void FrameSheet(const QString& outDir, const TMode& mode) {
+    TSheet sheet(kFrameStates, kFrameCell);
+    for (const TFrameSample& sample : kFrameSamples) {
+        std::vector<QImage> cells;
+        for (int s = 0; s < kFrameStates.size(); ++s)
+            cells.push_back(FrameCell(sample, TFrameState(s), mode.RightToLeft));
+        sheet.AddRow(sample.Title, std::move(cells));
+    }
+    sheet.Save(outDir, QString("inputframes-%1").arg(mode.Name));
+}
+
+// ---- surfaces and labels -----------------------------------------------------
+
+void SurfaceSheet(const QString& outDir, const TMode& mode) {
+    TSurface page;
+    page.setAttribute(Qt::WA_DontShowOnScreen);
+    page.resize(640, 330);
+
+    auto* panel = new TSurface(&page);
+    panel->SetFillRole(prSidebar);
+    panel->SetSideLine(true);
+    panel->setGeometry(0, 0, 180, 330);
+    auto* panelTitle =
+        new TTextLabel(mode.RightToLeft ? QString::fromUtf8("الفئات") : "Side panel", panel);
+    panelTitle->SetBold(true);
+    panelTitle->setGeometry(16, 12, 150, 24);
+
+    auto* card = new TSurface(&page);
+    card->SetFillRole(prSurface);
+    card->SetRadius(Scale(22));
+    card->SetBorder(true);
+    card->setGeometry(200, 16, 420, 180);
+
+    auto* inner = new TSurface(card);
+    inner->SetFillRole(prSurfaceAlt);
+    inner->SetRadius(Scale(12));
+    inner->setGeometry(20, 110, 180, 50);
+    auto* innerLabel = new TTextLabel("Inner card on a card", inner);
+    innerLabel->setGeometry(12, 0, 160, 50);
+
+    const QString longText =
+        mode.RightToLeft
+            ? QString::fromUtf8("نص طويل جدا لا يتسع في سطر واحد داخل هذه البطاقة الصغيرة أبدا")
+            : QString("A long text that does not fit on one line inside this small card");
+    auto* heading =
+        new TTextLabel(mode.RightToLeft ? QString::fromUtf8("بطاقة") : "Card heading", card);
+    heading->SetFontSize(13);
+    heading->SetBold(true);
+    heading->setGeometry(20, 14, 380, 26);
+    auto* elided = new TTextLabel(longText, card);
+    elided->SetColorRole(prTextMuted);
+    elided->setGeometry(20, 44, 200, 22);
+    auto* wrapped = new TTextLabel(longText, card);
+    wrapped->SetWordWrap(true);
+    wrapped->SetLayout(0);
+    wrapped->setGeometry(230, 44, 170, 60);
+    auto* mono = new TTextLabel("1,234.50 EUR", card);
+    mono->SetMono(true);
+    mono->SetAlignment(1);
+    mono->SetColorRole(prSuccess);
+    mono->setGeometry(220, 120, 180, 22);
+
+    auto* strip = new TSurface(&page);
+    strip->SetFillRole(prSurface);
+    strip->SetTopLine(true);
+    strip->SetBottomLine(true);
+    strip->setGeometry(200, 216, 420, 40);
+    auto* centred = new TTextLabel("Centred, top and bottom lines", strip);
+    centred->SetAlignment(2);
+    centred->setGeometry(0, 0, 420, 40);
+
+    auto* boxed = new TSurface(&page);
+    boxed->SetFillRole(prPage);
+    boxed->SetBorder(true);
+    boxed->setGeometry(200, 272, 200, 44);
+    auto* danger = new TTextLabel("Square border, danger text", boxed);
+    danger->SetColorRole(prDanger);
+    danger->setGeometry(10, 1, 180, 42);
+
+    QImage image(page.size() * kRatio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(kRatio);
+    page.render(&image);
+    image.save(QDir(outDir).filePath(QString("surfaces-%1.png").arg(mode.Name)));
+}
+
+void ControlsPage(const QString& outDir) {
+    const bool dark = IsDarkTheme();
+    const bool rightToLeft = UiRightToLeft();
+    for (const TMode& mode : kModes) {
+        SetTheme(mode.Dark);
+        SetUiRightToLeft(mode.RightToLeft);
+        ButtonSheet(outDir, mode);
+        FrameSheet(outDir, mode);
+        SurfaceSheet(outDir, mode);
+    }
+    SetTheme(dark);
+    SetUiRightToLeft(rightToLeft);
+}
+
+} // namespace
+
+QUORVEL_GALLERY("controls", ControlsPage);
