@@ -4,6 +4,7 @@
 // cell can hold the keyboard focus without taking it from another.
 
 #include "tools/gallery/Gallery.h"
+#include "tools/gallery/Modes.h"
 
 #include "controls/Button.h"
 #include "controls/InputFrame.h"
@@ -27,18 +28,10 @@
 
 namespace {
 
-struct TMode {
-    bool Dark;
-    bool RightToLeft;
-    const char* Name;
-};
-
-constexpr TMode kModes[] = {
-    {false, false, "light-ltr"},
-    {true, false, "dark-ltr"},
-    {false, true, "light-rtl"},
-    {true, true, "dark-rtl"},
-};
+using gallery::Focus;
+using gallery::Hover;
+using gallery::PressLeft;
+using gallery::TMode;
 
 constexpr int kHeaderHeight = 28;
 constexpr int kRowLabelWidth = 120;
@@ -54,27 +47,6 @@ struct TCell {
         Host.resize(size);
     }
 };
-
-void Hover(QWidget* w) {
-    const QPointF at(5, 5);
-    QEnterEvent enter(at, at, w->mapToGlobal(at));
-    QApplication::sendEvent(w, &enter);
-}
-
-void PressLeft(QWidget* w) {
-    const QPointF at(5, 5);
-    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &press);
-}
-
-void Focus(QWidget* host, QWidget* w) {
-    host->show();
-    host->activateWindow();
-    QApplication::setActiveWindow(host);
-    w->setFocus(Qt::TabFocusReason);
-    QApplication::processEvents();
-}
 
 QImage Render(QWidget* host) {
     QImage image(host->size() * kRatio, QImage::Format_ARGB32_Premultiplied);
@@ -339,17 +311,12 @@ void SurfaceSheet(const QString& outDir, const TMode& mode) {
 }
 
 void ControlsPage(const QString& outDir) {
-    const bool dark = IsDarkTheme();
-    const bool rightToLeft = UiRightToLeft();
-    for (const TMode& mode : kModes) {
-        SetTheme(mode.Dark);
-        SetUiRightToLeft(mode.RightToLeft);
+    for (const TMode& mode : gallery::kModes) {
+        const gallery::TModeScope scope(mode);
         ButtonSheet(outDir, mode);
         FrameSheet(outDir, mode);
         SurfaceSheet(outDir, mode);
     }
-    SetTheme(dark);
-    SetUiRightToLeft(rightToLeft);
 }
 
 } // namespace

@@ -1,8 +1,14 @@
 #include "tools/gallery/Gallery.h"
+#include "tools/gallery/Modes.h"
+
+#include "theme/Palette.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QEnterEvent>
+#include <QMouseEvent>
 #include <QPixmap>
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -21,7 +27,9 @@ std::vector<Page>& Pages() {
 
 } // namespace
 
-Registrar::Registrar(const char* name, PageFn fn) { Pages().push_back({name, fn}); }
+Registrar::Registrar(const char* name, PageFn fn) {
+    Pages().push_back({name, fn});
+}
 
 void SaveWidget(QWidget* widget, const QString& outDir, const QString& fileName,
                 qreal devicePixelRatio) {
@@ -30,6 +38,38 @@ void SaveWidget(QWidget* widget, const QString& outDir, const QString& fileName,
     pixmap.setDevicePixelRatio(devicePixelRatio);
     widget->render(&pixmap);
     pixmap.save(QDir(outDir).filePath(fileName + ".png"));
+}
+
+TModeScope::TModeScope(const TMode& mode) : FDark(IsDarkTheme()), FRightToLeft(UiRightToLeft()) {
+    SetTheme(mode.Dark);
+    SetUiRightToLeft(mode.RightToLeft);
+}
+
+TModeScope::~TModeScope() {
+    SetTheme(FDark);
+    SetUiRightToLeft(FRightToLeft);
+}
+
+void Hover(QWidget* control) {
+    const QPointF at(5, 5);
+    QEnterEvent enter(at, at, control->mapToGlobal(at));
+    QApplication::sendEvent(control, &enter);
+}
+
+void PressLeft(QWidget* control) {
+    const QPointF at(5, 5);
+    QMouseEvent press(QEvent::MouseButtonPress, at, control->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(control, &press);
+}
+
+void Focus(QWidget* host, QWidget* control) {
+    host->setAttribute(Qt::WA_DontShowOnScreen);
+    host->show();
+    host->activateWindow();
+    QApplication::setActiveWindow(host);
+    control->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
 }
 
 } // namespace gallery
@@ -45,6 +85,14 @@ int main(int argc, char** argv) {
     const QString outDir = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(outDir);
     const QStringList wanted = app.arguments().mid(2);
+    for (const QString& name : wanted) {
+        const bool known = std::any_of(gallery::Pages().begin(), gallery::Pages().end(),
+                                       [&](const auto& page) { return name == page.Name; });
+        if (!known) {
+            std::fprintf(stderr, "unknown page: %s\n", qPrintable(name));
+            return 2;
+        }
+    }
     for (const auto& page : gallery::Pages()) {
         if (!wanted.isEmpty() && !wanted.contains(QString::fromLatin1(page.Name)))
             continue;
