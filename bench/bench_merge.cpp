@@ -1,7 +1,8 @@
 // quorvel-bench merge [N]: a generated store of N entries is exported, and
 // the export file is then merged back into that store (every entry skipped)
 // and into an empty store (every entry imported). Each merge is timed from
-// loading the file to the end of ImportFrom, as the import command runs it.
+// loading the file to the end of ImportFrom, as the import command runs it;
+// the *_import_ms lines give ImportFrom alone.
 
 #include "bench/Bench.h"
 
@@ -77,27 +78,27 @@ int RunMerge(const std::vector<std::string>& args) {
     std::printf("merge_entries: %d\n", count);
     std::printf("merge_file_size: %.1f MB\n", double(fs::file_size(exportFile)) / 1e6);
 
-    std::vector<double> skipMs, skipLoadMs, newMs, newLoadMs;
+    std::vector<double> skipMs, skipImportMs, newMs, newImportMs;
     bool countsRight = true;
     for (int i = 0; i < kSamples; ++i) {
         const TMergeTiming skip = TimedMerge(store, exportFile);
         skipMs.push_back(skip.TotalMs);
-        skipLoadMs.push_back(skip.LoadMs);
+        skipImportMs.push_back(skip.TotalMs - skip.LoadMs);
         countsRight &= skip.Counts.Imported == 0 && skip.Counts.Skipped == count;
 
         TStore empty((folder / "empty.json").string());
         const TMergeTiming fresh = TimedMerge(empty, exportFile);
         newMs.push_back(fresh.TotalMs);
-        newLoadMs.push_back(fresh.LoadMs);
+        newImportMs.push_back(fresh.TotalMs - fresh.LoadMs);
         countsRight &= fresh.Counts.Imported + fresh.Counts.Skipped == count &&
                        empty.EntryCount() == fresh.Counts.Imported;
     }
     fs::remove_all(folder);
 
     std::printf("merge_skip_ms: %.1f ms\n", bench::Median(skipMs));
-    std::printf("merge_skip_load_ms: %.1f ms\n", bench::Median(skipLoadMs));
+    std::printf("merge_skip_import_ms: %.1f ms\n", bench::Median(skipImportMs));
     std::printf("merge_new_ms: %.1f ms\n", bench::Median(newMs));
-    std::printf("merge_new_load_ms: %.1f ms\n", bench::Median(newLoadMs));
+    std::printf("merge_new_import_ms: %.1f ms\n", bench::Median(newImportMs));
     if (!countsRight) {
         std::fprintf(stderr, "merge: unexpected import counts\n");
         return 1;

@@ -89,11 +89,24 @@ uint64_t TEntryIndex::HashOf(const TEntryKey& key) const {
     return hash.Finish(key.Description);
 }
 
+namespace {
+
+uint64_t SlotValue(uint64_t hash, size_t index) {
+    return (hash & 0xFFFFFFFF00000000ULL) | uint64_t(index + 1);
+}
+
+size_t IndexInSlot(uint64_t slot) {
+    return size_t(slot & 0xFFFFFFFFULL) - 1;
+}
+
+} // namespace
+
 size_t TEntryIndex::FindSlot(const TEntryKey& key, uint64_t hash) const {
     const size_t mask = FSlots.size() - 1;
+    const uint64_t tag = hash & 0xFFFFFFFF00000000ULL;
     for (size_t slot = size_t(hash) & mask;; slot = (slot + 1) & mask) {
-        const uint32_t at = FSlots[slot];
-        if (at == 0 || (FHashes[at - 1] == hash && FKeys[at - 1] == key))
+        const uint64_t at = FSlots[slot];
+        if (at == 0 || ((at & 0xFFFFFFFF00000000ULL) == tag && FKeys[IndexInSlot(at)] == key))
             return slot;
     }
 }
@@ -105,7 +118,7 @@ void TEntryIndex::Rehash(size_t slotCount) {
         size_t slot = size_t(FHashes[i]) & mask;
         while (FSlots[slot] != 0)
             slot = (slot + 1) & mask;
-        FSlots[slot] = uint32_t(i + 1);
+        FSlots[slot] = SlotValue(FHashes[i], i);
     }
 }
 
@@ -127,9 +140,9 @@ void TEntryIndex::Add(const TEntryKey& key) {
     const size_t slot = FindSlot(key, hash);
     if (FSlots[slot] != 0)
         return;
+    FSlots[slot] = SlotValue(hash, FKeys.size());
     FKeys.push_back(key);
     FHashes.push_back(hash);
-    FSlots[slot] = uint32_t(FKeys.size());
 }
 
 bool TEntryIndex::Contains(const TEntryKey& key) const {

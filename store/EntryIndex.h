@@ -47,6 +47,8 @@ private:
     uint64_t FSeed[2] = {};
     std::vector<TEntryKey> FKeys;
     std::vector<uint64_t> FHashes; // hash of FKeys[i], kept for rehashing
-    // Open addressing with linear probing; 0 is empty, otherwise index + 1 into FKeys.
-    std::vector<uint32_t> FSlots;
+    // Open addressing with linear probing. 0 is empty; otherwise the high half
+    // of the key's hash above index + 1 into FKeys, so that a probe past
+    // other keys rarely has to read them.
+    std::vector<uint64_t> FSlots;
 };
