@@ -1,0 +1,309 @@
+#include "controls/NavList.h"
+
+#include "lang/Language.h"
+#include "theme/Icons.h"
+#include "theme/Palette.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+
+namespace {
+
+// Row bands, design pixels.
+constexpr int kListTop = 4;
+constexpr int kHeaderHeight = 34;
+constexpr int kRowHeight = 36;
+
+// The rounded highlight behind the selected or hovered row.
+constexpr int kHighlightInsetX = 10;
+constexpr int kHighlightInsetY = 2;
+constexpr int kHighlightRadius = 8;
+
+// Icons: a 24-pixel tile at x 18 holding a 16-pixel white icon, or a plain
+// 17-pixel icon; both icons start at x 22.
+constexpr int kTileLeft = 18;
+constexpr int kTileSize = 24;
+constexpr int kTileRadius = 7;
+constexpr int kIconLeft = 22;
+constexpr int kTileIconSize = 16;
+constexpr int kPlainIconSize = 17;
+
+// The more-button: 26 wide, starting 48 before the right edge.
+constexpr int kMoreFromRight = 48;
+constexpr int kMoreWidth = 26;
+constexpr int kMoreInsetY = 6;
+constexpr int kMoreRadius = 6;
+constexpr int kMoreIconInset = 4;
+constexpr int kMoreIconSize = 18;
+
+// Text columns.
+constexpr int kHeaderTextLeft = 22;
+constexpr int kHeaderTextRightInset = 16;
+constexpr int kHeaderTextTopOffset = 10;
+constexpr int kCaptionLeft = 52;
+constexpr int kCaptionRightInset = 86;
+constexpr int kBadgeLeftInset = 92;
+constexpr int kBadgeRightInset = 18;
+
+constexpr int kHeaderSizePt = 8;
+constexpr int kCaptionSizePt = 10;
+constexpr int kBadgeSizePt = 9;
+
+} // namespace
+
+QString UpperAscii(const QString& text) {
+    QString result = text;
+    for (QChar& ch : result) {
+        if (ch >= u'a' && ch <= u'z')
+            ch = QChar(ch.unicode() - (u'a' - u'A'));
+    }
+    return result;
+}
+
+TNavList::TNavList(QWidget* parent) : TThemedControl(parent) {
+    setMouseTracking(true);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void TNavList::Clear() {
+    FItems.clear();
+    FItemIndex = -1;
+    FHoverIndex = -1;
+    FMenuHover = false;
+    unsetCursor();
+    update();
+}
+
+void TNavList::AddHeader(const QString& caption) {
+    TNavItem item;
+    item.Caption = caption;
+    item.IsHeader = true;
+    FItems.push_back(std::move(item));
+}
+
+void TNavList::AddItem(const QString& caption, const QString& key, int icon, const QString& badge,
+                       bool hasMenu, const QColor& color) {
+    TNavItem item;
+    item.Caption = caption;
+    item.Key = key;
+    item.Badge = badge;
+    item.Color = color;
+    item.Icon = icon;
+    item.HasMenu = hasMenu;
+    FItems.push_back(std::move(item));
+    update();
+}
+
+void TNavList::SetItemIndex(int index) {
+    if (index < -1 || index >= Count())
+        index = -1;
+    if (index >= 0 && FItems[index].IsHeader)
+        return;
+    if (index == FItemIndex)
+        return;
+    FItemIndex = index;
+    update();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+    if (OnChange)
+        OnChange(this);
+}
+
+QString TNavList::SelectedKey() const {
+    if (FItemIndex < 0 || FItemIndex >= Count())
+        return {};
+    return FItems[FItemIndex].Key;
+}
+
+void TNavList::SelectKey(const QString& key) {
+    for (int i = 0; i < Count(); ++i) {
+        if (!FItems[i].IsHeader && FItems[i].Key == key) {
+            FItemIndex = i;
+            update();
+            return;
+        }
+    }
+    if (!FItems.empty()) {
+        // Deliberately the first row even when it is a header: the owner
+        // asked for a key that is gone, and nothing valid is selected then.
+        FItemIndex = 0;
+        update();
+    }
+}
+
+int TNavList::ItemHeight(int index) const {
+    const bool header = index >= 0 && index < Count() && FItems[index].IsHeader;
+    return Scale(header ? kHeaderHeight : kRowHeight);
+}
+
+int TNavList::ItemTop(int index) const {
+    int top = Scale(kListTop);
+    for (int i = 0; i < index && i < Count(); ++i)
+        top += ItemHeight(i);
+    return top;
+}
+
+int TNavList::MoreButtonLeft() const {
+    return width() - Scale(kMoreFromRight);
+}
+
+int TNavList::ItemAt(int y) const {
+    int top = Scale(kListTop);
+    for (int i = 0; i < Count(); ++i) {
+        const int h = ItemHeight(i);
+        if (y >= top && y < top + h)
+            return FItems[i].IsHeader ? -1 : i;
+        top += h;
+    }
+    return -1;
+}
+
+QString TNavList::AccessibleText() const {
+    if (FItemIndex >= 0 && FItemIndex < Count() && !FItems[FItemIndex].IsHeader)
+        return FItems[FItemIndex].Caption;
+    return QString::fromStdString(Tr(sCategories));
+}
+
+bool TNavList::InMoreButton(int x) const {
+    return x >= MoreButtonLeft() && x < MoreButtonLeft() + Scale(kMoreWidth);
+}
+
+bool TNavList::ShowsMoreButton(int index) const {
+    return index == FHoverIndex && index >= 0 && index < Count() && FItems[index].HasMenu;
+}
+
+void TNavList::SetHover(int index, bool menuHot) {
+    if (index == FHoverIndex && menuHot == FMenuHover)
+        return;
+    FHoverIndex = index;
+    FMenuHover = menuHot;
+    if (index >= 0)
+        setCursor(Qt::PointingHandCursor);
+    else
+        unsetCursor();
+    update();
+}
+
+void TNavList::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint pos = event->position().toPoint();
+    const int x = MirrorX(pos.x());
+    const int i = ItemAt(pos.y());
+    const bool menuHot = i >= 0 && FItems[i].HasMenu && InMoreButton(x);
+    SetHover(i, menuHot);
+}
+
+void TNavList::leaveEvent(QEvent* event) {
+    TThemedControl::leaveEvent(event);
+    FHoverIndex = -1;
+    FMenuHover = false;
+    update();
+}
+
+void TNavList::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    const QPoint pos = event->position().toPoint();
+    const int x = MirrorX(pos.x());
+    const int i = ItemAt(pos.y());
+    if (i < 0)
+        return;
+    // OnChange may rebuild the rows (the owner refilters and refills), so
+    // everything the menu needs is taken from the row as it was clicked.
+    const QString key = FItems[i].Key;
+    const bool hasMenu = FItems[i].HasMenu;
+    const int rowBottom = ItemTop(i) + ItemHeight(i);
+    const int moreLeft = MoreButtonLeft();
+    const bool inMore = InMoreButton(x);
+
+    QPointer<TNavList> self(this);
+    SetItemIndex(i);
+    if (!self || !hasMenu || !OnItemMenu)
+        return;
+    if (event->button() == Qt::RightButton) {
+        OnItemMenu(this, key, mapToGlobal(pos));
+    } else if (event->button() == Qt::LeftButton && inMore) {
+        // The lower leading corner of the more-button, so the menu opens
+        // under it.
+        const int cornerX = UiRightToLeft() ? width() - moreLeft - Scale(kMoreWidth) : moreLeft;
+        OnItemMenu(this, key, mapToGlobal(QPoint(cornerX, rowBottom)));
+    }
+}
+
+void TNavList::PaintRowShapes(QPainter& layer, int index, float t, float h) const {
+    const TNavItem& item = FItems[index];
+    if (item.IsHeader)
+        return;
+    const float w = width();
+    const bool selected = index == FItemIndex;
+
+    if (selected || index == FHoverIndex) {
+        FillRoundRect(layer, Scale(kHighlightInsetX), t + Scale(kHighlightInsetY),
+                      w - Scale(kHighlightInsetX), t + h - Scale(kHighlightInsetY),
+                      Scale(kHighlightRadius), Palette(selected ? prAccentSoft : prSurfaceAlt));
+    }
+
+    if (item.Color.isValid()) {
+        const float tile = Scale(kTileSize);
+        FillRoundRect(layer, Scale(kTileLeft), t + (h - tile) * 0.5f, Scale(kTileLeft) + tile,
+                      t + (h + tile) * 0.5f, Scale(kTileRadius), item.Color);
+        const float size = Scale(kTileIconSize);
+        DrawIcon(layer, item.Icon, Scale(kIconLeft), t + (h - size) * 0.5f, size,
+                 QColor(255, 255, 255));
+    } else {
+        const float size = Scale(kPlainIconSize);
+        DrawIcon(layer, item.Icon, Scale(kIconLeft), t + (h - size) * 0.5f, size,
+                 Palette(selected ? prAccent : prTextMuted));
+    }
+
+    if (ShowsMoreButton(index)) {
+        const float left = MoreButtonLeft();
+        if (FMenuHover) {
+            FillRoundRect(layer, left, t + Scale(kMoreInsetY), left + Scale(kMoreWidth),
+                          t + h - Scale(kMoreInsetY), Scale(kMoreRadius),
+                          Blend(Palette(prSurfaceAlt), Palette(prText), 0.12f));
+        }
+        const float size = Scale(kMoreIconSize);
+        DrawIcon(layer, ikMore, left + Scale(kMoreIconInset), t + (h - size) * 0.5f, size,
+                 Palette(prText));
+    }
+}
+
+void TNavList::PaintRowTexts(QPainter& canvas, int index, int t, int h) const {
+    const TNavItem& item = FItems[index];
+    const int w = width();
+    if (item.IsHeader) {
+        const int textTop = t + Scale(kHeaderTextTopOffset);
+        DrawText(canvas,
+                 QRect(Scale(kHeaderTextLeft), textTop,
+                       w - Scale(kHeaderTextRightInset) - Scale(kHeaderTextLeft), t + h - textTop),
+                 UpperAscii(item.Caption), kHeaderSizePt, true, Palette(prTextFaint), 0, 1, false,
+                 false);
+        return;
+    }
+    const bool selected = index == FItemIndex;
+    const bool lit = selected || index == FHoverIndex;
+    DrawText(canvas,
+             QRect(Scale(kCaptionLeft), t, w - Scale(kCaptionRightInset) - Scale(kCaptionLeft), h),
+             item.Caption, kCaptionSizePt, selected, Palette(lit ? prText : prTextMuted), 0, 1,
+             false, false);
+    if (!ShowsMoreButton(index)) {
+        DrawText(canvas,
+                 QRect(w - Scale(kBadgeLeftInset), t,
+                       Scale(kBadgeLeftInset) - Scale(kBadgeRightInset), h),
+                 item.Badge, kBadgeSizePt, false, Palette(prTextFaint), 1, 1, false, false);
+    }
+}
+
+void TNavList::Paint(QPainter& canvas) {
+    // Rows below the bottom edge are not drawn; the list does not scroll.
+    {
+        TLayer layer = NewControlLayer(ParentBackgroundColor());
+        for (int i = 0, t = ItemTop(0); i < Count() && t < height(); t += ItemHeight(i), ++i)
+            PaintRowShapes(layer, i, t, ItemHeight(i));
+        BlitLayer(canvas, layer);
+    }
+    for (int i = 0, t = ItemTop(0); i < Count() && t < height(); t += ItemHeight(i), ++i)
+        PaintRowTexts(canvas, i, t, ItemHeight(i));
+}

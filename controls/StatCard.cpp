@@ -1,0 +1,103 @@
+#include "controls/StatCard.h"
+
+#include "theme/Icons.h"
+#include "theme/Palette.h"
+
+#include <QPainter>
+
+namespace {
+
+constexpr int kHeight = 104;
+constexpr int kRadius = 16;
+
+// The icon tile: 34 wide at (18, 18), the 18-pixel icon centred in it.
+constexpr int kTileLeft = 18;
+constexpr int kTileSize = 34;
+constexpr int kTileRadius = 10;
+constexpr int kIconInset = 8;
+constexpr int kIconSize = 18;
+// How far the tile is mixed from the accent towards the card surface.
+constexpr float kTileTint = 0.82f;
+
+// Text columns: the title beside the tile, value and subtitle below it.
+constexpr int kTitleLeft = 64;
+constexpr int kTextLeft = 18;
+constexpr int kTextRightInset = 14;
+// Vertical bands of the three texts (the subtitle ends above the bottom).
+constexpr int kTitleTop = 18;
+constexpr int kTitleBottom = 52;
+constexpr int kValueTop = 56;
+constexpr int kValueBottom = 84;
+constexpr int kSubtitleTop = 82;
+constexpr int kSubtitleBottomInset = 4;
+
+constexpr int kTitleSizePt = 9;
+constexpr int kValueSizePt = 17;
+constexpr int kSubtitleSizePt = 8;
+
+} // namespace
+
+TStatCard::TStatCard(QWidget* parent) : TThemedControl(parent) {
+    setFocusPolicy(Qt::NoFocus);
+    resize(width(), Scale(kHeight));
+}
+
+void TStatCard::SetData(int icon, const QColor& accent, const QString& title, const QString& value,
+                        const QString& subtitle) {
+    if (icon == FIcon && accent == FAccent && title == FTitle && value == FValue &&
+        subtitle == FSubtitle)
+        return;
+    FIcon = icon;
+    FAccent = accent;
+    FTitle = title;
+    FValue = value;
+    FSubtitle = subtitle;
+    update();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+QColor TStatCard::EffectiveAccent() const {
+    return FAccent.isValid() ? FAccent : Palette(prAccent);
+}
+
+QString TStatCard::AccessibleText() const {
+    QString text = FTitle;
+    if (!FValue.isEmpty())
+        text += text.isEmpty() ? FValue : QStringLiteral(": ") + FValue;
+    if (!FSubtitle.isEmpty())
+        text += text.isEmpty() ? FSubtitle : QStringLiteral(", ") + FSubtitle;
+    return text;
+}
+
+void TStatCard::Paint(QPainter& canvas) {
+    const QColor accent = EffectiveAccent();
+    const QColor surface = Palette(prSurface);
+    const int w = width();
+    const int h = height();
+    {
+        TLayer layer = NewControlLayer(ParentBackgroundColor());
+        FillRoundRect(layer, 0, 0, w, h, Scale(kRadius), surface);
+        StrokeRoundRect(layer, 0, 0, w, h, Scale(kRadius), Blend(Palette(prBorder), surface, 0.3f),
+                        1.0f);
+        const float tileLeft = Scale(kTileLeft);
+        const float tileRight = tileLeft + Scale(kTileSize);
+        FillRoundRect(layer, tileLeft, tileLeft, tileRight, tileRight, Scale(kTileRadius),
+                      Blend(accent, surface, kTileTint));
+        const float iconAt = tileLeft + Scale(kIconInset);
+        DrawIcon(layer, FIcon, iconAt, iconAt, Scale(kIconSize), accent);
+        BlitLayer(canvas, layer);
+    }
+    const int right = w - Scale(kTextRightInset);
+    const auto band = [right](int left, int top, int bottom) {
+        return QRect(left, top, right - left, bottom - top);
+    };
+    DrawText(canvas, band(Scale(kTitleLeft), Scale(kTitleTop), Scale(kTitleBottom)), FTitle,
+             kTitleSizePt, false, Palette(prTextMuted), 0, 1, false, false);
+    DrawText(canvas, band(Scale(kTextLeft), Scale(kValueTop), Scale(kValueBottom)), FValue,
+             kValueSizePt, true, Palette(prText), 0, 1, false, false);
+    DrawText(canvas, band(Scale(kTextLeft), Scale(kSubtitleTop), h - Scale(kSubtitleBottomInset)),
+             FSubtitle, kSubtitleSizePt, false, Palette(prTextFaint), 0, 1, false, false);
+}

@@ -1,0 +1,344 @@
+#include "controls/NavList.h"
+#include "theme/Icons.h"
+#include "theme/Palette.h"
+
+#include <QAccessible>
+#include <QImage>
+#include <QtTest>
+
+namespace {
+
+constexpr int kListWidth = 240;
+constexpr int kListHeight = 300;
+
+// Pixels in the rectangle that differ clearly from the colour behind.
+int InkPixels(const QImage& image, const QRect& area, const QColor& background) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            const int diff = std::abs(c.red() - background.red()) +
+                             std::abs(c.green() - background.green()) +
+                             std::abs(c.blue() - background.blue());
+            if (diff > 60)
+                ++count;
+        }
+    }
+    return count;
+}
+
+QImage Render(QWidget& widget) {
+    return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// QTest moves a button-less mouse through the system cursor, which depends
+// on what else is on the screen; the list gets the move event directly.
+void MoveMouse(QWidget& widget, const QPoint& pos) {
+    QMouseEvent move(QEvent::MouseMove, pos, widget.mapToGlobal(pos), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(&widget, &move);
+}
+
+void SendLeave(QWidget& widget) {
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&widget, &leave);
+}
+
+// Header, three rows; the two category rows carry a menu.
+void FillSample(TNavList& list) {
+    list.AddHeader("Categories");
+    list.AddItem("All expenses", "all", ikGrid, "12", false);
+    list.AddItem("Food", "cat:1", ikFood, "1234567890", true, QColor("#F97316"));
+    list.AddItem("Bills", "cat:2", ikBolt, "3", true, QColor("#F59E0B"));
+}
+
+struct MenuCall {
+    QString Key;
+    QPoint Point;
+};
+
+} // namespace
+
+class TestNavList : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        SetTheme(false);
+        if (Scale(36) != 36)
+            QSKIP("the geometry cases are written for 96 DPI");
+    }
+    void cleanup() { SetUiRightToLeft(false); }
+
+    void geometry_data();
+    void geometry();
+    void headerIgnoresMouse();
+    void itemIndex_data();
+    void itemIndex();
+    void selectKey_data();
+    void selectKey();
+    void menuEvents_data();
+    void menuEvents();
+    void menuHoverOnlyOnMenuRows();
+    void badgeHiddenUnderMoreButton();
+    void colourTile();
+    void accessibility();
+};
+
+void TestNavList::geometry_data() {
+    QTest::addColumn<int>("y");
+    QTest::addColumn<int>("row");
+    QTest::newRow("top margin") << 0 << -1;
+    QTest::newRow("header") << 20 << -1;
+    QTest::newRow("first item starts at 38") << 38 << 1;
+    QTest::newRow("first item ends before 74") << 73 << 1;
+    QTest::newRow("second item starts at 74") << 74 << 2;
+    QTest::newRow("second item ends before 110") << 109 << 2;
+    QTest::newRow("third item") << 110 << 3;
+    QTest::newRow("below the last row") << 146 << -1;
+    QTest::newRow("negative") << -5 << -1;
+}
+
+void TestNavList::geometry() {
+    QFETCH(int, y);
+    QFETCH(int, row);
+    TNavList list;
+    list.resize(kListWidth, kListHeight);
+    FillSample(list);
+    QCOMPARE(list.ItemTop(1), 38);
+    QCOMPARE(list.ItemTop(1) + list.ItemHeight(1), 74);
+    QCOMPARE(list.ItemTop(2) + list.ItemHeight(2), 110);
+    QCOMPARE(list.MoreButtonLeft(), kListWidth - 48);
+    QCOMPARE(list.ItemAt(y), row);
+}
+
+void TestNavList::headerIgnoresMouse() {
+    TNavList list;
+    list.resize(kListWidth, kListHeight);
+    FillSample(list);
+    int changes = 0;
+    int menus = 0;
+    list.OnChange = [&](QObject*) { ++changes; };
+    list.OnItemMenu = [&](QObject*, const QString&, const QPoint&) { ++menus; };
+
+    MoveMouse(list, QPoint(100, 56));
+    QCOMPARE(list.HoverIndex(), 1);
+    MoveMouse(list, QPoint(100, 20));
+    QCOMPARE(list.HoverIndex(), -1);
+
+    QTest::mouseClick(&list, Qt::LeftButton, {}, QPoint(100, 20));
+    QTest::mouseClick(&list, Qt::RightButton, {}, QPoint(100, 20));
+    QCOMPARE(list.ItemIndex(), -1);
+    QCOMPARE(changes, 0);
+    QCOMPARE(menus, 0);
+}
+
+void TestNavList::itemIndex_data() {
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("assigned");
+    QTest::addColumn<int>("after");
+    QTest::addColumn<int>("changes");
+    QTest::newRow("99 clears a selection") << 2 << 99 << -1 << 1;
+    QTest::newRow("99 with nothing selected") << -1 << 99 << -1 << 0;
+    QTest::newRow("below -1 clears") << 2 << -7 << -1 << 1;
+    QTest::newRow("header is ignored") << 2 << 0 << 2 << 0;
+    QTest::newRow("same row is quiet") << 2 << 2 << 2 << 0;
+    QTest::newRow("another row") << 1 << 4 << 4 << 1;
+}
+
+void TestNavList::itemIndex() {
+    QFETCH(int, before);
+    QFETCH(int, assigned);
+    QFETCH(int, after);
+    QFETCH(int, changes);
+    TNavList list;
+    FillSample(list);
+    list.AddItem("Health", "cat:3", ikHeart, QString(), true);
+    QCOMPARE(list.Count(), 5);
+    list.SetItemIndex(before);
+    int raised = 0;
+    list.OnChange = [&](QObject* sender) {
+        QCOMPARE(sender, &list);
+        ++raised;
+    };
+    list.SetItemIndex(assigned);
+    QCOMPARE(list.ItemIndex(), after);
+    QCOMPARE(raised, changes);
+}
+
+void TestNavList::selectKey_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("selectedKey");
+    QTest::newRow("listed key") << "cat:2" << 3 << "cat:2";
+    QTest::newRow("unlisted key falls back to the header row") << "cat:9" << 0 << "";
+    QTest::newRow("keys are case-sensitive") << "ALL" << 0 << "";
+    QTest::newRow("the empty key never matches a header") << "" << 0 << "";
+}
+
+void TestNavList::selectKey() {
+    QFETCH(QString, key);
+    QFETCH(int, index);
+    QFETCH(QString, selectedKey);
+    TNavList list;
+    FillSample(list);
+    list.SetItemIndex(1);
+    int changes = 0;
+    list.OnChange = [&](QObject*) { ++changes; };
+    list.SelectKey(key);
+    QCOMPARE(list.ItemIndex(), index);
+    QCOMPARE(list.SelectedKey(), selectedKey);
+    QCOMPARE(changes, 0);
+
+    TNavList empty;
+    empty.SelectKey(key);
+    QCOMPARE(empty.ItemIndex(), -1);
+    QCOMPARE(empty.SelectedKey(), QString());
+}
+
+void TestNavList::menuEvents_data() {
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("x"); // where the mouse goes down, real coordinates
+    QTest::addColumn<bool>("expectMenu");
+    QTest::addColumn<QPoint>("expectedPoint"); // in the list's coordinates
+
+    // Rows: 1 "all" (no menu, 38-74), 2 "cat:1" (menu, 74-110).
+    // The more-button spans 192-218 left to right; mirrored, x maps to
+    // 239 - x.
+    QTest::newRow("right click on a menu row opens at the mouse")
+        << false << 2 << int(Qt::RightButton) << 80 << true << QPoint(80, 90);
+    QTest::newRow("left click on the more-button opens under it")
+        << false << 2 << int(Qt::LeftButton) << 200 << true << QPoint(192, 110);
+    QTest::newRow("left click on the more-button's first pixel")
+        << false << 2 << int(Qt::LeftButton) << 192 << true << QPoint(192, 110);
+    QTest::newRow("left click just past the more-button only selects")
+        << false << 2 << int(Qt::LeftButton) << 218 << false << QPoint();
+    QTest::newRow("left click on the caption only selects")
+        << false << 2 << int(Qt::LeftButton) << 80 << false << QPoint();
+    QTest::newRow("middle click on the more-button only selects")
+        << false << 2 << int(Qt::MiddleButton) << 200 << false << QPoint();
+    QTest::newRow("right click on a row without a menu only selects")
+        << false << 1 << int(Qt::RightButton) << 80 << false << QPoint();
+    QTest::newRow("right to left: more-button at the leading edge")
+        << true << 2 << int(Qt::LeftButton) << 239 - 200 << true << QPoint(22, 110);
+    QTest::newRow("right to left: the mirrored caption zone only selects")
+        << true << 2 << int(Qt::LeftButton) << 200 << false << QPoint();
+    QTest::newRow("right to left: right click stays at the mouse")
+        << true << 2 << int(Qt::RightButton) << 150 << true << QPoint(150, 90);
+}
+
+void TestNavList::menuEvents() {
+    QFETCH(bool, rightToLeft);
+    QFETCH(int, row);
+    QFETCH(int, button);
+    QFETCH(int, x);
+    QFETCH(bool, expectMenu);
+    QFETCH(QPoint, expectedPoint);
+    SetUiRightToLeft(rightToLeft);
+    TNavList list;
+    list.resize(kListWidth, kListHeight);
+    list.move(30, 40);
+    FillSample(list);
+    QList<MenuCall> calls;
+    int changes = 0;
+    list.OnChange = [&](QObject*) { ++changes; };
+    list.OnItemMenu = [&](QObject* sender, const QString& key, const QPoint& point) {
+        QCOMPARE(sender, &list);
+        // The row is already selected when the menu is asked for.
+        QCOMPARE(list.ItemIndex(), row);
+        calls.append({key, point});
+    };
+
+    QTest::mousePress(&list, Qt::MouseButton(button), {}, QPoint(x, 90 - (row == 1 ? 36 : 0)));
+    QCOMPARE(list.ItemIndex(), row);
+    QCOMPARE(changes, 1);
+    QCOMPARE(calls.size(), expectMenu ? 1 : 0);
+    if (expectMenu) {
+        QCOMPARE(calls[0].Key, list.Items()[row].Key);
+        QCOMPARE(calls[0].Point, list.mapToGlobal(expectedPoint));
+    }
+}
+
+void TestNavList::menuHoverOnlyOnMenuRows() {
+    TNavList list;
+    list.resize(kListWidth, kListHeight);
+    FillSample(list);
+    MoveMouse(list, QPoint(200, 56)); // row without a menu
+    QCOMPARE(list.HoverIndex(), 1);
+    QVERIFY(!list.MenuHover());
+    MoveMouse(list, QPoint(200, 92));
+    QCOMPARE(list.HoverIndex(), 2);
+    QVERIFY(list.MenuHover());
+    MoveMouse(list, QPoint(100, 92));
+    QVERIFY(!list.MenuHover());
+    SendLeave(list);
+    QCOMPARE(list.HoverIndex(), -1);
+    QVERIFY(!list.MenuHover());
+}
+
+void TestNavList::badgeHiddenUnderMoreButton() {
+    TNavList list;
+    list.resize(kListWidth, kListHeight);
+    FillSample(list);
+    const QColor page = Palette(prPage);
+    // Left of the more-button, where the long badge of row 2 shows.
+    const QRect badgeArea(kListWidth - 92, 76, 92 - 48 - 2, 32);
+
+    const int atRest = InkPixels(Render(list), badgeArea, page);
+    QVERIFY2(atRest > 20, "the badge is drawn at rest");
+
+    MoveMouse(list, QPoint(100, 92));
+    QCOMPARE(list.HoverIndex(), 2);
+    // The hover highlight fills the row; the badge's ink is measured
+    // against it.
+    const QImage hovered = Render(list);
+    QCOMPARE(InkPixels(hovered, badgeArea, Palette(prSurfaceAlt)), 0);
+    // The more-button's dots are there instead.
+    QVERIFY(InkPixels(hovered, QRect(kListWidth - 48, 76, 26, 32), Palette(prSurfaceAlt)) > 0);
+
+    SendLeave(list);
+    QCOMPARE(InkPixels(Render(list), badgeArea, page), atRest);
+}
+
+void TestNavList::colourTile() {
+    TNavList list;
+    list.resize(kListWidth, kListHeight);
+    const QColor tile("#0EA5E9");
+    list.AddItem("Transport", "cat:5", ikCar, QString(), true, tile);
+    list.AddItem("Plain", "plain", ikCar, QString(), false);
+    const QImage image = Render(list);
+    // Row 0 spans 4-40; its 24-pixel tile 18-42 x 10-34. Inside the tile,
+    // beside the icon (which starts at x 22), the tile colour shows.
+    QCOMPARE(image.pixelColor(19, 22), tile);
+    QCOMPARE(image.pixelColor(41, 22), tile);
+    QCOMPARE(image.pixelColor(16, 22), Palette(prPage));
+    // The icon on the tile is white: some pixel of the icon square is
+    // (nearly, the strokes are anti-aliased) white.
+    bool white = false;
+    for (int y = 14; y < 30 && !white; ++y) {
+        for (int x = 22; x < 38 && !white; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            white = std::min({c.red(), c.green(), c.blue()}) > 235;
+        }
+    }
+    QVERIFY(white);
+    // A plain icon (row 1 at 40-76) sits on the page in the muted colour.
+    QCOMPARE(image.pixelColor(19, 58), Palette(prPage));
+    QVERIFY(InkPixels(image, QRect(22, 48, 17, 17), Palette(prPage)) > 0);
+}
+
+void TestNavList::accessibility() {
+    TNavList list;
+    FillSample(list);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&list);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::List);
+    QVERIFY(!iface->text(QAccessible::Name).isEmpty());
+    list.SetItemIndex(2);
+    QCOMPARE(iface->text(QAccessible::Name), QString("Food"));
+}
+
+QTEST_MAIN(TestNavList)
+#include "tst_navlist.moc"
