@@ -90,10 +90,6 @@ QStringList Contents(const TStore& store) {
     return lines;
 }
 
-struct TCountsRow {
-    int Imported, Skipped, Created;
-};
-
 } // namespace
 
 class TestExport : public QObject {
