@@ -12,7 +12,8 @@ class TSurface : public TThemedControl {
 public:
     explicit TSurface(QWidget* parent = nullptr);
 
-    // Fired after every resize; owners lay out the surface's children here.
+    // Fired after every resize (for a hidden surface: when it is shown, as Qt
+    // delivers resize events); owners lay out the surface's children here.
     TNotifyEvent OnResized;
 
     int FillRole() const { return FFillRole; }
