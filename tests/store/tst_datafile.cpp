@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <memory>
 #include <system_error>
 
 namespace {
@@ -23,9 +24,10 @@ constexpr TDate kToday{2025, 3, 7};
 class TDataFileTest : public QObject {
     Q_OBJECT
 
-    QTemporaryDir FDir;
+    // A fresh folder for every test function.
+    std::unique_ptr<QTemporaryDir> FDir;
 
-    std::string PathOf(const char* name) const { return FDir.filePath(name).toStdString(); }
+    std::string PathOf(const char* name) const { return FDir->filePath(name).toStdString(); }
     // Writes the text as data.json and loads it into the store.
     void LoadText(TStore& store, std::string_view text) {
         WriteTextFile(store.FileName, text);
@@ -35,7 +37,8 @@ class TDataFileTest : public QObject {
 private slots:
     void init() {
         SetClock(FixedNow);
-        QVERIFY(FDir.isValid());
+        FDir = std::make_unique<QTemporaryDir>();
+        QVERIFY(FDir->isValid());
     }
     void cleanup() {
         SetClock(nullptr);
@@ -357,7 +360,7 @@ private slots:
             store.Load();
             QFAIL("no error raised");
         } catch (const EStoreError& e) {
-            QCOMPARE(QString(e.what()), "The data file is damaged: " + FDir.filePath("data.json"));
+            QCOMPARE(QString(e.what()), "The data file is damaged: " + FDir->filePath("data.json"));
         }
         QCOMPARE(*ReadTextFile(store.FileName), text); // untouched
     }
