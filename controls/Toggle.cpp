@@ -42,15 +42,17 @@ void TToggleSwitch::SetChecked(bool checked) {
         QAccessibleStateChangeEvent event(this, changed);
         QAccessible::updateAccessibility(&event);
     }
-    if (OnChange)
-        OnChange(this);
+    // A copy, so a handler that deletes the switch does not destroy the
+    // function it is running in.
+    if (const TNotifyEvent onChange = OnChange)
+        onChange(this);
 }
 
 void TToggleSwitch::Click() {
     // The click handler may delete the switch (a rebuilt screen).
     QPointer<TToggleSwitch> self(this);
-    if (OnClick)
-        OnClick(this);
+    if (const TNotifyEvent onClick = OnClick)
+        onClick(this);
     if (self)
         SetChecked(!FChecked);
 }

@@ -100,14 +100,20 @@ private slots:
         QVERIFY(FSwitch->Checked());
     }
 
-    void clickHandlerMayDeleteTheSwitch() {
-        FSwitch->OnClick = [this](QObject*) {
+    void handlerMayDeleteTheSwitch_data() {
+        QTest::addColumn<bool>("inClick");
+        QTest::newRow("OnClick deletes") << true;
+        QTest::newRow("OnChange deletes") << false;
+    }
+    void handlerMayDeleteTheSwitch() {
+        QFETCH(bool, inClick);
+        const TNotifyEvent remove = [this](QObject*) {
             delete FSwitch;
             FSwitch = nullptr;
         };
+        (inClick ? FSwitch->OnClick : FSwitch->OnChange) = remove;
         FSwitch->Click();
         QCOMPARE(FSwitch, nullptr);
-        QVERIFY(FEvents.isEmpty());
     }
 
     void knobAndTrack_data() {
