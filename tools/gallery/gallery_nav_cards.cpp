@@ -1,0 +1,190 @@
+// The sidebar pieces and the cards of the main view: brand block, navigation
+// list (selected row, hovered row with its more-button, colour tiles,
+// headers), stat cards and the status strip, in the light and the dark theme,
+// left to right and right to left, at twice the pixel density.
+
+#include "tools/gallery/Gallery.h"
+#include "tools/gallery/Modes.h"
+
+#include "controls/Brand.h"
+#include "controls/NavList.h"
+#include "controls/StatCard.h"
+#include "controls/Surface.h"
+#include "controls/ToastBar.h"
+#include "theme/BrandLogo.h"
+#include "theme/Icons.h"
+#include "theme/Layer.h"
+#include "theme/Palette.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QMouseEvent>
+
+namespace {
+
+constexpr qreal kRatio = 2.0;
+constexpr int kSidebarWidth = 250;
+constexpr int kSheetWidth = 1000;
+constexpr int kSheetHeight = 720;
+constexpr int kPad = 16;
+constexpr int kCardWidth = 230;
+constexpr int kCardGap = 12;
+constexpr int kStripHeight = 34;
+
+void MoveMouse(QWidget* widget, const QPoint& at) {
+    QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
+// The more-button of a row, in real (possibly mirrored) coordinates.
+QPoint MoreButtonPoint(const TNavList* list, int row) {
+    const int x = list->MoreButtonLeft() + Scale(12);
+    return QPoint(UiRightToLeft() ? list->width() - 1 - x : x,
+                  list->ItemTop(row) + list->ItemHeight(row) / 2);
+}
+
+void FillNav(TNavList* list, bool arabic) {
+    const auto t = [arabic](const char* en, const char* ar) {
+        return arabic ? QString::fromUtf8(ar) : QString::fromUtf8(en);
+    };
+    list->AddHeader(t("Overview", "نظرة عامة"));
+    list->AddItem(t("All expenses", "كل المصاريف"), "all", ikGrid, "128", false);
+    list->AddItem(t("Uncategorized", "بدون فئة"), "none", ikInbox, "3", false);
+    list->AddHeader(t("Categories", "الفئات"));
+    list->AddItem(t("Food", "طعام"), "cat:1", ikFood, "42", true, QColor("#F97316"));
+    list->AddItem(t("Transport", "مواصلات"), "cat:2", ikCar, "17", true, QColor("#0EA5E9"));
+    list->AddItem(t("Shopping", "تسوق"), "cat:3", ikBag, "9", true, QColor("#EC4899"));
+    list->AddItem(t("Bills and a very long category name", "فواتير"), "cat:4", ikBolt, "1,204",
+                  true, QColor("#F59E0B"));
+    list->AddItem(t("Health", "صحة"), "cat:5", ikHeart, "", true, QColor("#EF4444"));
+}
+
+void Sheet(const QString& outDir, const gallery::TMode& mode) {
+    gallery::TModeScope scope(mode);
+    const bool arabic = mode.RightToLeft;
+    const auto t = [arabic](const char* en, const char* ar) {
+        return arabic ? QString::fromUtf8(ar) : QString::fromUtf8(en);
+    };
+
+    TSurface host;
+    host.setAttribute(Qt::WA_DontShowOnScreen);
+    host.SetFillRole(prPage);
+    host.resize(kSheetWidth, kSheetHeight);
+    const auto leading = [&](int x, int width) {
+        return mode.RightToLeft ? kSheetWidth - x - width : x;
+    };
+
+    auto* sidebar = new TSurface(&host);
+    sidebar->SetFillRole(prSidebar);
+    sidebar->SetSideLine(true);
+    sidebar->setGeometry(leading(0, kSidebarWidth), 0, kSidebarWidth, kSheetHeight - kStripHeight);
+
+    auto* brand = new TBrand(sidebar);
+    // Children leave the sidebar's one-pixel side line free.
+    const int inner = kSidebarWidth - 1;
+    const int innerLeft = mode.RightToLeft ? 1 : 0;
+    brand->setGeometry(innerLeft, 0, inner, brand->height());
+    brand->SetTitle("Quorvel");
+    brand->SetSubtitle(t("Signed in as admin", "مسجّل الدخول باسم admin"));
+
+    // Two lists: one at rest with a selection, one with the mouse on the
+    // more-button of a category row.
+    auto* nav = new TNavList(sidebar);
+    nav->setGeometry(innerLeft, brand->height(), inner, 360);
+    FillNav(nav, arabic);
+    nav->SelectKey("cat:2");
+    MoveMouse(nav, MoreButtonPoint(nav, 4));
+
+    auto* plain = new TNavList(&host);
+    plain->setGeometry(leading(kSidebarWidth + kPad, kSidebarWidth), 260, kSidebarWidth, 300);
+    FillNav(plain, arabic);
+    plain->SelectKey("all");
+    MoveMouse(plain, QPoint(kSidebarWidth / 2, plain->ItemTop(6) + 10));
+
+    // Stat cards: the palette's accent, own accents, a value too long.
+    struct TCard {
+        int Icon;
+        QColor Accent;
+        const char* Title;
+        const char* ArTitle;
+        const char* Value;
+        const char* Subtitle;
+    };
+    const TCard cards[] = {
+        {ikWallet, QColor(), "Total spent", "إجمالي المصاريف", "1,250.00 Lek", "128 expenses"},
+        {ikCalendar, Palette(prSuccess), "Today", "اليوم", "12.50 Lek", "1 expense"},
+        {ikChart, Palette(prWarning), "Daily average", "المتوسط اليومي", "41.67 Lek",
+         "over 30 days"},
+        {ikTag, QColor("#EC4899"), "Top category", "الفئة الأعلى", "Groceries and household goods",
+         "64% of the total"},
+    };
+    int x = kSidebarWidth + kPad;
+    int y = kPad;
+    for (const TCard& c : cards) {
+        if (x + kCardWidth > kSheetWidth) {
+            x = kSidebarWidth + kPad;
+            y += Scale(104) + kCardGap;
+        }
+        auto* card = new TStatCard(&host);
+        card->setGeometry(leading(x, kCardWidth), y, kCardWidth, card->height());
+        card->SetData(c.Icon, c.Accent, t(c.Title, c.ArTitle), c.Value, c.Subtitle);
+        x += kCardWidth + kCardGap;
+    }
+
+    // The strip: a success message with a half-full bar and room kept for a
+    // link at its end; above it an error without progress.
+    auto* strip = new TToastBar(&host);
+    strip->setGeometry(0, kSheetHeight - kStripHeight, kSheetWidth, strip->height());
+    strip->SetReservedRight(160);
+    strip->ShowMessage(t("Expense added: 12.50 Lek - a message long enough to reach the limit "
+                         "that leaves room for the progress bar and the link",
+                         "تمت إضافة المصروف: 12.50 Lek"),
+                       tkSuccess, 0.5f);
+    auto* error = new TToastBar(&host);
+    error->setGeometry(leading(kSidebarWidth + kPad, 700), kSheetHeight - 2 * kStripHeight - kPad,
+                       700, error->height());
+    error->ShowMessage(t("Could not write the file data.json.tmp", "فشل الحفظ"), tkError, -1.0f);
+    auto* info = new TToastBar(&host);
+    info->setGeometry(leading(kSidebarWidth + kPad, 700),
+                      kSheetHeight - 3 * kStripHeight - 2 * kPad, 700, info->height());
+    info->ShowMessage(t("3 of 10 entries", "3 / 10"), tkInfo, 1.5f);
+
+    QImage image(host.size() * kRatio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(kRatio);
+    host.render(&image);
+    image.save(QDir(outDir).filePath(QString("nav-cards-%1.png").arg(mode.Name)));
+}
+
+// The logo alone at the sizes it is used at (sidebar 38, login header 58) and
+// larger, on both page colours.
+void LogoSheet(const QString& outDir) {
+    constexpr int kSizes[] = {24, 38, 58, 160};
+    constexpr int kLogoPad = 12;
+    TLayer layer = NewLayer(2 * (160 + 58 + 38 + 24 + 5 * kLogoPad), 160 + 2 * kLogoPad,
+                            QColor(0xF6, 0xF7, 0xFB), kRatio);
+    float x = kLogoPad;
+    for (const bool dark : {false, true}) {
+        gallery::TModeScope scope(gallery::kModes[dark ? 1 : 0]);
+        const float half = layer.Width() / 2.0f;
+        if (dark)
+            FillRoundRect(layer, half, 0, layer.Width(), layer.Height(), 0, Palette(prPage));
+        for (const int size : kSizes) {
+            DrawBrandLogo(layer, x, kLogoPad, size);
+            x += size + kLogoPad;
+        }
+        x = half + kLogoPad;
+    }
+    layer.Image().save(QDir(outDir).filePath("brand-logo.png"));
+}
+
+void NavAndCardsPage(const QString& outDir) {
+    for (const gallery::TMode& mode : gallery::kModes)
+        Sheet(outDir, mode);
+    LogoSheet(outDir);
+}
+
+} // namespace
+
+QUORVEL_GALLERY("nav-cards", NavAndCardsPage);
