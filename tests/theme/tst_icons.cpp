@@ -121,7 +121,7 @@ private slots:
                              qPrintable(QString("ink at %1,%2").arg(px).arg(py)));
             }
         }
-        // A line icon covers a real part of its box, not a speck.
+        // A line icon covers a real part of its box, not a dot.
         QVERIFY2(inside >= size, qPrintable(QString::number(inside)));
     }
 
