@@ -132,9 +132,8 @@ void TWebLink::Paint(QPainter& canvas) {
                  Palette(prTextFaint), 2, 1, false, false);
     }
     const QColor linkColor = Palette(FHot ? prAccentHover : prAccent);
-    DrawText(canvas,
-             QRect(QPoint(bounds.Left, 0), QPoint(bounds.Right + kTextSlack - 1, height() - 1)),
-             FLinkText, FFontSize, false, linkColor, 0, 1, false, false);
+    DrawText(canvas, Span(bounds.Left, bounds.Right + kTextSlack), FLinkText, FFontSize, false,
+             linkColor, 0, 1, false, false);
 
     if (FHot) {
         const int textHeight = QFontMetrics(CanvasFont(FFontSize, false, false), this).height();
