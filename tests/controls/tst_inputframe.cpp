@@ -1,0 +1,335 @@
+#include "controls/Button.h"
+#include "controls/InputFrame.h"
+#include "controls/Surface.h"
+#include "theme/Icons.h"
+#include "theme/Palette.h"
+
+#include <QAccessible>
+#include <QImage>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QtTest>
+
+namespace {
+
+QImage Render(QWidget* w) {
+    QImage image(w->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::magenta);
+    w->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    return image;
+}
+
+QColor At(const QImage& image, int x, int y) {
+    return QColor(image.pixel(x, y));
+}
+
+// Qt delivers the resize events that lay the editor out once a widget is
+// visible; the frames are shown off screen.
+void Show(QWidget& w) {
+    w.setAttribute(Qt::WA_DontShowOnScreen);
+    w.show();
+}
+
+void MoveMouse(QWidget& w, QPoint at) {
+    QMouseEvent move(QEvent::MouseMove, at, w.mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(&w, &move);
+}
+
+// The region of the eye strip, as an image, to compare the eye's look.
+QImage EyeZone(TInputFrame& frame) {
+    const QImage image = Render(&frame);
+    const int left = UiRightToLeft() ? 0 : frame.RevealZoneLeft();
+    return image.copy(left, 0, frame.width() - frame.RevealZoneLeft(), frame.height());
+}
+
+} // namespace
+
+class TestInputFrame : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        SetTheme(false);
+        SetUiRightToLeft(false);
+    }
+    void cleanup() { SetUiRightToLeft(false); }
+
+    void construction();
+    void editSpan_data();
+    void editSpan();
+    void narrowFrameKeepsMinimumWidth();
+    void editStaysCentredWhenItsHeightChanges();
+    void multilineLayout();
+    void textClearAndMemo();
+    void eyeTogglesEchoAndIcon_data();
+    void eyeTogglesEchoAndIcon();
+    void clickOutsideEyeFocusesEditor();
+    void cursorOverEye();
+    void colorsFollowTheme();
+    void focusRingOnTab();
+    void accessibility();
+};
+
+void TestInputFrame::construction() {
+    TInputFrame password(nullptr, ikLock, true, false);
+    QVERIFY(password.Edit());
+    QVERIFY(!password.Memo());
+    QVERIFY(password.HasReveal());
+    QVERIFY(!password.Revealed());
+    QCOMPARE(password.Edit()->echoMode(), QLineEdit::Password);
+    QVERIFY(!password.Edit()->hasFrame());
+    QCOMPARE(password.height(), Scale(42));
+    QCOMPARE(password.cursor().shape(), Qt::IBeamCursor);
+
+    // A multi-line frame is never a password field.
+    TInputFrame memo(nullptr, 0, true, true);
+    QVERIFY(memo.Memo());
+    QVERIFY(!memo.Edit());
+    QVERIFY(!memo.HasReveal());
+    QCOMPARE(memo.Memo()->frameShape(), QFrame::NoFrame);
+    QCOMPARE(memo.Memo()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+}
+
+void TestInputFrame::editSpan_data() {
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<bool>("password");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("right");
+    QTest::newRow("icon and eye") << false << int(ikLock) << true << 40 << 256;
+    QTest::newRow("icon and eye, right to left") << true << int(ikLock) << true << 44 << 260;
+    QTest::newRow("plain") << false << 0 << false << 14 << 286;
+    QTest::newRow("icon only, right to left") << true << int(ikSearch) << false << 14 << 260;
+}
+
+void TestInputFrame::editSpan() {
+    QFETCH(bool, rightToLeft);
+    QFETCH(int, icon);
+    QFETCH(bool, password);
+    QFETCH(int, left);
+    QFETCH(int, right);
+    SetUiRightToLeft(rightToLeft);
+    TInputFrame frame(nullptr, icon, password, false);
+    frame.resize(300, 42);
+    Show(frame);
+    const QRect edit = frame.Edit()->geometry();
+    QCOMPARE(edit.left(), left);
+    QCOMPARE(edit.left() + edit.width(), right);
+    QCOMPARE(edit.top(), (42 - edit.height()) / 2);
+    if (rightToLeft) {
+        QCOMPARE(frame.Edit()->layoutDirection(), Qt::RightToLeft);
+        QVERIFY(frame.Edit()->alignment() & Qt::AlignRight);
+    }
+}
+
+void TestInputFrame::narrowFrameKeepsMinimumWidth() {
+    TInputFrame frame(nullptr, ikLock, true, false);
+    frame.resize(50, 42);
+    Show(frame);
+    QCOMPARE(frame.Edit()->width(), 10);
+    TInputFrame memo(nullptr, ikEdit, false, true);
+    memo.resize(20, 15);
+    Show(memo);
+    QCOMPARE(memo.Memo()->width(), 10);
+    QCOMPARE(memo.Memo()->height(), 10);
+}
+
+void TestInputFrame::editStaysCentredWhenItsHeightChanges() {
+    TInputFrame frame(nullptr, 0, false, false);
+    frame.resize(200, 42);
+    Show(frame);
+    frame.Edit()->resize(frame.Edit()->width(), 30);
+    QCOMPARE(frame.Edit()->y(), 6);
+    frame.Edit()->resize(frame.Edit()->width(), 17);
+    QCOMPARE(frame.Edit()->y(), 12);
+}
+
+void TestInputFrame::multilineLayout() {
+    TInputFrame frame(nullptr, ikEdit, false, true);
+    frame.resize(300, 100);
+    Show(frame);
+    QCOMPARE(frame.Memo()->geometry(), QRect(40, 10, 300 - 40 - 14, 80));
+    // The icon sits at y = 12: no icon ink above it, some right below it.
+    const QImage image = Render(&frame);
+    const QColor input = Palette(prInput);
+    auto rowHasIcon = [&](int y) {
+        for (int x = 14; x < 32; ++x)
+            if (At(image, x, y) != input)
+                return true;
+        return false;
+    };
+    for (int y = 2; y < 12; ++y)
+        QVERIFY2(!rowHasIcon(y), qPrintable(QString::number(y)));
+    bool inked = false;
+    for (int y = 12; y < 30; ++y)
+        inked = inked || rowHasIcon(y);
+    QVERIFY(inked);
+}
+
+void TestInputFrame::textClearAndMemo() {
+    TInputFrame edit(nullptr, 0, false, false);
+    edit.SetText(QStringLiteral("Rent"));
+    QCOMPARE(edit.Text(), QStringLiteral("Rent"));
+    QCOMPARE(edit.Edit()->text(), QStringLiteral("Rent"));
+    edit.Clear();
+    QCOMPARE(edit.Text(), QString());
+
+    TInputFrame memo(nullptr, 0, false, true);
+    memo.SetText(QStringLiteral("line one\nline two"));
+    QCOMPARE(memo.Text(), QStringLiteral("line one\nline two"));
+    memo.Clear();
+    QCOMPARE(memo.Text(), QString());
+}
+
+void TestInputFrame::eyeTogglesEchoAndIcon_data() {
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::newRow("left to right") << false;
+    QTest::newRow("right to left") << true;
+}
+
+void TestInputFrame::eyeTogglesEchoAndIcon() {
+    QFETCH(bool, rightToLeft);
+    SetUiRightToLeft(rightToLeft);
+    TInputFrame frame(nullptr, ikLock, true, false);
+    frame.resize(300, 42);
+    Show(frame);
+    const int eyeX = rightToLeft ? 20 : 280;
+    const int elsewhereX = rightToLeft ? 280 : 20;
+    const QImage masked = EyeZone(frame);
+
+    QTest::mouseClick(&frame, Qt::LeftButton, {}, QPoint(eyeX, 21));
+    QVERIFY(frame.Revealed());
+    QCOMPARE(frame.Edit()->echoMode(), QLineEdit::Normal);
+    const QImage revealed = EyeZone(frame);
+    QVERIFY(revealed != masked);
+
+    // Any mouse button toggles; the look returns with the mask.
+    QTest::mouseClick(&frame, Qt::RightButton, {}, QPoint(eyeX, 21));
+    QVERIFY(!frame.Revealed());
+    QCOMPARE(frame.Edit()->echoMode(), QLineEdit::Password);
+    QCOMPARE(EyeZone(frame), masked);
+
+    QTest::mouseClick(&frame, Qt::LeftButton, {}, QPoint(elsewhereX, 21));
+    QVERIFY(!frame.Revealed());
+
+    frame.SetRevealed(true);
+    QCOMPARE(frame.Edit()->echoMode(), QLineEdit::Normal);
+    QCOMPARE(EyeZone(frame), revealed);
+}
+
+void TestInputFrame::clickOutsideEyeFocusesEditor() {
+    TSurface window;
+    window.resize(340, 80);
+    auto* other = new TModernButton(QStringLiteral("Other"), bkSecondary, &window);
+    other->setGeometry(0, 0, 30, 30);
+    auto* frame = new TInputFrame(&window, ikLock, true, false);
+    frame->setGeometry(20, 30, 300, 42);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    other->setFocus();
+    QTRY_VERIFY(other->hasFocus());
+    QTest::mouseClick(frame, Qt::LeftButton, {}, QPoint(5, 21));
+    QTRY_VERIFY(frame->Edit()->hasFocus());
+    QVERIFY(frame->EditorFocused());
+    QVERIFY(!frame->Revealed());
+}
+
+void TestInputFrame::cursorOverEye() {
+    TInputFrame frame(nullptr, 0, true, false);
+    frame.resize(300, 42);
+    Show(frame);
+    MoveMouse(frame, QPoint(285, 21));
+    QCOMPARE(frame.cursor().shape(), Qt::PointingHandCursor);
+    MoveMouse(frame, QPoint(100, 21));
+    QCOMPARE(frame.cursor().shape(), Qt::IBeamCursor);
+
+    TInputFrame plain(nullptr, 0, false, false);
+    plain.resize(300, 42);
+    Show(plain);
+    MoveMouse(plain, QPoint(3, 21));
+    MoveMouse(plain, QPoint(285, 21));
+    QCOMPARE(plain.cursor().shape(), Qt::IBeamCursor);
+}
+
+void TestInputFrame::colorsFollowTheme() {
+    TInputFrame frame(nullptr, 0, false, false);
+    frame.resize(200, 42);
+    Show(frame);
+    QCOMPARE(frame.Edit()->palette().color(QPalette::Base), Palette(prInput));
+    SetTheme(true);
+    Render(&frame); // a repaint after the switch
+    QCOMPARE(frame.Edit()->palette().color(QPalette::Base), Palette(prInput));
+    QCOMPARE(frame.Edit()->palette().color(QPalette::Text), Palette(prText));
+    const QImage image = Render(&frame);
+    QCOMPARE(At(image, 100, 3), Palette(prInput));
+    QCOMPARE(At(image, 100, 0), Palette(prBorder));
+}
+
+void TestInputFrame::focusRingOnTab() {
+    TSurface window;
+    window.resize(360, 120);
+    auto* before = new TModernButton(QStringLiteral("Before"), bkSecondary, &window);
+    before->setGeometry(10, 10, 100, 30);
+    auto* frame = new TInputFrame(&window, ikSearch, false, false);
+    frame->setGeometry(10, 50, 300, 42);
+    auto* after = new TModernButton(QStringLiteral("After"), bkSecondary, &window);
+    after->setGeometry(10, 100, 100, 18);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    before->setFocus();
+    QTRY_VERIFY(before->hasFocus());
+
+    QImage image = Render(frame);
+    QCOMPARE(At(image, 0, 21), Palette(prBorder));
+    QCOMPARE(At(image, 1, 21), Palette(prInput));
+
+    QTest::keyClick(before, Qt::Key_Tab);
+    QTRY_VERIFY(frame->Edit()->hasFocus());
+    QVERIFY(frame->EditorFocused());
+    image = Render(frame);
+    QCOMPARE(At(image, 0, 21), Palette(prAccent));
+    QCOMPARE(At(image, 1, 21), Palette(prAccent));
+    QCOMPARE(At(image, 2, 21), Palette(prInput));
+
+    QTest::keyClick(frame->Edit(), Qt::Key_Tab);
+    QTRY_VERIFY(after->hasFocus());
+    QVERIFY(!frame->EditorFocused());
+    image = Render(frame);
+    QCOMPARE(At(image, 0, 21), Palette(prBorder));
+    QCOMPARE(At(image, 1, 21), Palette(prInput));
+}
+
+void TestInputFrame::accessibility() {
+    TInputFrame frame(nullptr, ikSearch, false, false);
+    frame.SetPlaceholder(QStringLiteral("Search entries"));
+    QAccessibleInterface* editAi = QAccessible::queryAccessibleInterface(frame.Edit());
+    QVERIFY(editAi);
+    QCOMPARE(editAi->role(), QAccessible::EditableText);
+    QCOMPARE(editAi->text(QAccessible::Name), QStringLiteral("Search entries"));
+    QAccessibleInterface* frameAi = QAccessible::queryAccessibleInterface(&frame);
+    QVERIFY(frameAi);
+    QCOMPARE(frameAi->role(), QAccessible::Grouping);
+    QCOMPARE(frameAi->text(QAccessible::Name), QStringLiteral("Search entries"));
+
+    // A placeholder set on the editor directly is picked up at the next paint.
+    frame.Edit()->setPlaceholderText(QStringLiteral("Find"));
+    frame.resize(200, 42);
+    Show(frame);
+    Render(&frame);
+    QCOMPARE(editAi->text(QAccessible::Name), QStringLiteral("Find"));
+
+    // A name an owner gives the editor is never replaced by the placeholder.
+    frame.Edit()->setAccessibleName(QStringLiteral("Description"));
+    frame.SetPlaceholder(QStringLiteral("Something else"));
+    Render(&frame);
+    QCOMPARE(editAi->text(QAccessible::Name), QStringLiteral("Description"));
+
+    TInputFrame memo(nullptr, 0, false, true);
+    memo.SetPlaceholder(QStringLiteral("Note"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(memo.Memo())->text(QAccessible::Name),
+             QStringLiteral("Note"));
+}
+
+QTEST_MAIN(TestInputFrame)
+#include "tst_inputframe.moc"
