@@ -104,10 +104,7 @@ void TNavList::SetItemIndex(int index) {
         return;
     FItemIndex = index;
     update();
-    if (QAccessible::isActive()) {
-        QAccessibleEvent event(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
-    }
+    NotifySelectionName();
     if (OnChange)
         OnChange(this);
 }
@@ -121,16 +118,28 @@ QString TNavList::SelectedKey() const {
 void TNavList::SelectKey(const QString& key) {
     for (int i = 0; i < Count(); ++i) {
         if (!FItems[i].IsHeader && FItems[i].Key == key) {
-            FItemIndex = i;
-            update();
+            SelectQuietly(i);
             return;
         }
     }
-    if (!FItems.empty()) {
-        // Deliberately the first row even when it is a header: the owner
-        // asked for a key that is gone, and nothing valid is selected then.
-        FItemIndex = 0;
-        update();
+    // Deliberately the first row even when it is a header: the owner asked
+    // for a key that is gone, and nothing valid is selected then.
+    if (!FItems.empty())
+        SelectQuietly(0);
+}
+
+void TNavList::SelectQuietly(int index) {
+    if (index == FItemIndex)
+        return;
+    FItemIndex = index;
+    update();
+    NotifySelectionName();
+}
+
+void TNavList::NotifySelectionName() {
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
     }
 }
 

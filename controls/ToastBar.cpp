@@ -36,6 +36,8 @@ TToastBar::TToastBar(QWidget* parent) : TThemedControl(parent) {
 }
 
 void TToastBar::ShowMessage(const QString& text, int kind, float progress) {
+    if (text == FText && kind == FKind && progress == FProgress)
+        return;
     const bool textChanged = text != FText;
     FText = text;
     FKind = kind;

@@ -96,7 +96,8 @@ private:
 };
 
 // The two boxes below, built but not shown (the gallery and tests look at
-// them without running a modal loop).
+// them without running a modal loop). A box made with an owner is that
+// owner's child: release it before the owner goes.
 std::unique_ptr<TThemedDialog> BuildMessageDialog(QWidget* owner, const QString& title,
                                                   const QString& text, bool isError);
 std::unique_ptr<TThemedDialog> BuildConfirmDialog(QWidget* owner, const QString& title,

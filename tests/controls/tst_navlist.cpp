@@ -79,6 +79,7 @@ private slots:
     void selectKey();
     void menuEvents_data();
     void menuEvents();
+    void menuAfterTheOwnerRebuildsTheRows();
     void menuHoverOnlyOnMenuRows();
     void badgeHiddenUnderMoreButton();
     void colourTile();
@@ -259,6 +260,26 @@ void TestNavList::menuEvents() {
         QCOMPARE(calls[0].Key, list.Items()[row].Key);
         QCOMPARE(calls[0].Point, list.mapToGlobal(expectedPoint));
     }
+}
+
+void TestNavList::menuAfterTheOwnerRebuildsTheRows() {
+    // The main window refilters on OnChange and refills the list, here with
+    // fewer rows than the clicked index; the menu still names the clicked
+    // row.
+    TNavList list;
+    list.resize(kListWidth, kListHeight);
+    FillSample(list);
+    QString menuKey;
+    list.OnChange = [&](QObject*) {
+        list.Clear();
+        list.AddItem("All expenses", "all", ikGrid, "12", false);
+        list.SelectKey("cat:2");
+    };
+    list.OnItemMenu = [&](QObject*, const QString& key, const QPoint&) { menuKey = key; };
+    QTest::mousePress(&list, Qt::RightButton, {}, QPoint(80, 120)); // row 3, "cat:2"
+    QCOMPARE(menuKey, QString("cat:2"));
+    QCOMPARE(list.Count(), 1);
+    QCOMPARE(list.ItemIndex(), 0);
 }
 
 void TestNavList::menuHoverOnlyOnMenuRows() {
