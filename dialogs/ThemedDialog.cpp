@@ -124,11 +124,8 @@ void TThemedDialog::PlaceButtonRow() {
     const int top = height() - Scale(kButtonMargin) - Scale(kButtonHeight);
     if (FOkButton)
         FOkButton->move(width() - Scale(kButtonMargin) - FOkButton->width(), top);
-    if (FOkButton && FCancelButton) {
+    if (FOkButton && FCancelButton)
         FCancelButton->move(FOkButton->x() - Scale(kButtonGap) - FCancelButton->width(), top);
-        // Tab goes from the fields to Cancel and then to OK, as the row reads.
-        setTabOrder(FCancelButton, FOkButton);
-    }
 }
 
 TTextLabel* TThemedDialog::AddTitleLabel(const QString& text, int width, int fontSize) {
