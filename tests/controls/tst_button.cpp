@@ -1,3 +1,4 @@
+#include "ControlTestSupport.h"
 #include "controls/Button.h"
 #include "controls/Surface.h"
 #include "theme/Icons.h"
@@ -10,29 +11,9 @@
 #include <QTimer>
 #include <QtTest>
 
+using namespace controltest;
+
 namespace {
-
-QImage Render(QWidget* w) {
-    QImage image(w->size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::magenta);
-    w->render(&image);
-    return image;
-}
-
-QColor At(const QImage& image, int x, int y) {
-    return QColor(image.pixel(x, y));
-}
-
-QColor Hex(const char* hex) {
-    QColor c;
-    HexToColor(QString::fromLatin1(hex), c);
-    return c;
-}
-
-int Distance(const QColor& a, const QColor& b) {
-    return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
-                     std::abs(a.blue() - b.blue())});
-}
 
 // The pixel of the caption farthest from the fill: a fully covered glyph
 // pixel, that is the text colour.
@@ -61,17 +42,6 @@ std::pair<int, int> ContentColumns(const QImage& image) {
 }
 
 enum TState { stRest, stHover, stPressed, stChecked, stDisabled };
-
-void Enter(QWidget* w) {
-    const QPointF at(5, 5);
-    QEnterEvent enter(at, at, w->mapToGlobal(at));
-    QApplication::sendEvent(w, &enter);
-}
-
-void Leave(QWidget* w) {
-    QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(w, &leave);
-}
 
 } // namespace
 

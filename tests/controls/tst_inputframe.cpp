@@ -1,3 +1,4 @@
+#include "ControlTestSupport.h"
 #include "controls/Button.h"
 #include "controls/InputFrame.h"
 #include "controls/Surface.h"
@@ -10,31 +11,9 @@
 #include <QPlainTextEdit>
 #include <QtTest>
 
+using namespace controltest;
+
 namespace {
-
-QImage Render(QWidget* w) {
-    QImage image(w->size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::magenta);
-    w->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
-    return image;
-}
-
-QColor At(const QImage& image, int x, int y) {
-    return QColor(image.pixel(x, y));
-}
-
-// Qt delivers the resize events that lay the editor out once a widget is
-// visible; the frames are shown off screen.
-void Show(QWidget& w) {
-    w.setAttribute(Qt::WA_DontShowOnScreen);
-    w.show();
-}
-
-void MoveMouse(QWidget& w, QPoint at) {
-    QMouseEvent move(QEvent::MouseMove, at, w.mapToGlobal(at), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(&w, &move);
-}
 
 // The region of the eye strip, as an image, to compare the eye's look.
 QImage EyeZone(TInputFrame& frame) {
@@ -112,7 +91,7 @@ void TestInputFrame::editSpan() {
     SetUiRightToLeft(rightToLeft);
     TInputFrame frame(nullptr, icon, password, false);
     frame.resize(300, 42);
-    Show(frame);
+    ShowOffscreen(frame);
     const QRect edit = frame.Edit()->geometry();
     QCOMPARE(edit.left(), left);
     QCOMPARE(edit.left() + edit.width(), right);
@@ -126,11 +105,11 @@ void TestInputFrame::editSpan() {
 void TestInputFrame::narrowFrameKeepsMinimumWidth() {
     TInputFrame frame(nullptr, ikLock, true, false);
     frame.resize(50, 42);
-    Show(frame);
+    ShowOffscreen(frame);
     QCOMPARE(frame.Edit()->width(), 10);
     TInputFrame memo(nullptr, ikEdit, false, true);
     memo.resize(20, 15);
-    Show(memo);
+    ShowOffscreen(memo);
     QCOMPARE(memo.Memo()->width(), 10);
     QCOMPARE(memo.Memo()->height(), 10);
 }
@@ -138,7 +117,7 @@ void TestInputFrame::narrowFrameKeepsMinimumWidth() {
 void TestInputFrame::editStaysCentredWhenItsHeightChanges() {
     TInputFrame frame(nullptr, 0, false, false);
     frame.resize(200, 42);
-    Show(frame);
+    ShowOffscreen(frame);
     frame.Edit()->resize(frame.Edit()->width(), 30);
     QCOMPARE(frame.Edit()->y(), 6);
     frame.Edit()->resize(frame.Edit()->width(), 17);
@@ -148,7 +127,7 @@ void TestInputFrame::editStaysCentredWhenItsHeightChanges() {
 void TestInputFrame::multilineLayout() {
     TInputFrame frame(nullptr, ikEdit, false, true);
     frame.resize(300, 100);
-    Show(frame);
+    ShowOffscreen(frame);
     QCOMPARE(frame.Memo()->geometry(), QRect(40, 10, 300 - 40 - 14, 80));
     // The icon sits at y = 12: no icon ink above it, some right below it.
     const QImage image = Render(&frame);
@@ -193,7 +172,7 @@ void TestInputFrame::eyeTogglesEchoAndIcon() {
     SetUiRightToLeft(rightToLeft);
     TInputFrame frame(nullptr, ikLock, true, false);
     frame.resize(300, 42);
-    Show(frame);
+    ShowOffscreen(frame);
     const int eyeX = rightToLeft ? 20 : 280;
     const int elsewhereX = rightToLeft ? 280 : 20;
     const QImage masked = EyeZone(frame);
@@ -238,24 +217,24 @@ void TestInputFrame::clickOutsideEyeFocusesEditor() {
 void TestInputFrame::cursorOverEye() {
     TInputFrame frame(nullptr, 0, true, false);
     frame.resize(300, 42);
-    Show(frame);
-    MoveMouse(frame, QPoint(285, 21));
+    ShowOffscreen(frame);
+    MoveMouse(&frame, QPoint(285, 21));
     QCOMPARE(frame.cursor().shape(), Qt::PointingHandCursor);
-    MoveMouse(frame, QPoint(100, 21));
+    MoveMouse(&frame, QPoint(100, 21));
     QCOMPARE(frame.cursor().shape(), Qt::IBeamCursor);
 
     TInputFrame plain(nullptr, 0, false, false);
     plain.resize(300, 42);
-    Show(plain);
-    MoveMouse(plain, QPoint(3, 21));
-    MoveMouse(plain, QPoint(285, 21));
+    ShowOffscreen(plain);
+    MoveMouse(&plain, QPoint(3, 21));
+    MoveMouse(&plain, QPoint(285, 21));
     QCOMPARE(plain.cursor().shape(), Qt::IBeamCursor);
 }
 
 void TestInputFrame::colorsFollowTheme() {
     TInputFrame frame(nullptr, 0, false, false);
     frame.resize(200, 42);
-    Show(frame);
+    ShowOffscreen(frame);
     QCOMPARE(frame.Edit()->palette().color(QPalette::Base), Palette(prInput));
     SetTheme(true);
     Render(&frame); // a repaint after the switch
@@ -315,7 +294,7 @@ void TestInputFrame::accessibility() {
     // A placeholder set on the editor directly is picked up at the next paint.
     frame.Edit()->setPlaceholderText(QStringLiteral("Find"));
     frame.resize(200, 42);
-    Show(frame);
+    ShowOffscreen(frame);
     Render(&frame);
     QCOMPARE(editAi->text(QAccessible::Name), QStringLiteral("Find"));
 

@@ -1,3 +1,4 @@
+#include "ControlTestSupport.h"
 #include "controls/Surface.h"
 #include "controls/TextLabel.h"
 #include "controls/ThemedControl.h"
@@ -9,19 +10,9 @@
 #include <QPainter>
 #include <QtTest>
 
+using namespace controltest;
+
 namespace {
-
-QImage Render(QWidget* w, qreal ratio = 1.0) {
-    QImage image(w->size() * ratio, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Qt::magenta);
-    w->render(&image);
-    return image;
-}
-
-QColor At(const QImage& image, int x, int y) {
-    return QColor(image.pixel(x, y));
-}
 
 // Paints a block into the left quarter of its layer and a caption at the
 // left edge, so mirroring can be seen; counts its paints.
@@ -201,8 +192,7 @@ void TestThemedControl::squareSurfaceEdgeLinesAndBorder() {
 
 void TestThemedControl::surfaceReportsResize() {
     TSurface surface;
-    surface.setAttribute(Qt::WA_DontShowOnScreen);
-    surface.show();
+    ShowOffscreen(surface);
     QObject* sender = nullptr;
     QSize seen;
     surface.OnResized = [&](QObject* s) {

@@ -1,0 +1,30 @@
+#pragma once
+// Helpers shared by the control tests: rendering a control into an image,
+// reading its pixels, and the mouse nudges that put it into a state without a
+// real pointer. Linked into every test of this folder (support_controls.cpp).
+
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+
+class QWidget;
+
+namespace controltest {
+
+// The widget (and its children) rendered at Ratio into a fresh image; pixels
+// the widget leaves untouched stay magenta.
+QImage Render(QWidget* widget, qreal ratio = 1.0);
+QColor At(const QImage& image, int x, int y);
+// Largest channel difference.
+int Distance(const QColor& a, const QColor& b);
+QColor Hex(const char* hex);
+
+// Shows the widget without putting it on screen, so Qt delivers its resize
+// events (and can give it the focus).
+void ShowOffscreen(QWidget& widget);
+
+void Enter(QWidget* widget);
+void Leave(QWidget* widget);
+void MoveMouse(QWidget* widget, QPoint at);
+
+} // namespace controltest
