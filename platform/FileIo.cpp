@@ -1,5 +1,7 @@
 #include "platform/FileIo.h"
 
+#include "platform/DurableFile.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -13,13 +15,18 @@
 
 namespace {
 
+// Spare room after a file read whole, so that a reader appending a
+// terminator or padding does not copy the whole text again.
+constexpr size_t kReadSlack = 64;
+
 TFileFaultHook& Hook() {
     static TFileFaultHook hook;
     return hook;
 }
 
-// Asks the test hook whether this step fails; sets errno when it does.
-bool Injected(TFileStep step, const std::string& path) {
+} // namespace
+
+bool FileFaultInjected(TFileStep step, const std::string& path) {
     const TFileFaultHook& hook = Hook();
     if (!hook)
         return false;
@@ -30,6 +37,12 @@ bool Injected(TFileStep step, const std::string& path) {
     return true;
 }
 
+namespace {
+
+bool Injected(TFileStep step, const std::string& path) {
+    return FileFaultInjected(step, path);
+}
+
 [[noreturn]] void Fail(int error, const std::string& what, const std::string& path) {
     throw std::system_error(error, std::generic_category(), what + " " + path);
 }
@@ -37,12 +50,6 @@ bool Injected(TFileStep step, const std::string& path) {
 bool IsFolder(const std::string& path) {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-// Closes fd, keeping the first error: a failed close can be the only report
-// of a failed write (network file systems).
-int CloseKeepingError(int fd) {
-    return ::close(fd) == 0 || errno == EINTR ? 0 : errno;
 }
 
 // "." and ".." removed lexically from an absolute path.
@@ -127,7 +134,7 @@ std::string ReadWholeFile(const std::string& path) {
     std::string data;
     struct stat st {};
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
-        data.reserve(size_t(st.st_size));
+        data.reserve(size_t(st.st_size) + kReadSlack);
     char chunk[1 << 16];
     for (;;) {
         ssize_t got = -1;
@@ -149,41 +156,9 @@ std::string ReadWholeFile(const std::string& path) {
 }
 
 void WriteDurably(const std::string& path, std::string_view data) {
-    if (Injected(fsCreate, path))
-        Fail(errno, "Cannot create the file", path);
-    const int fd =
-        ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0)
-        Fail(errno, "Cannot create the file", path);
-    // A leftover file keeps its old mode through O_TRUNC; ours are private.
-    ::fchmod(fd, 0600);
-
-    auto abandon = [&](int error, const char* what, bool open) {
-        if (open)
-            ::close(fd);
-        ::unlink(path.c_str());
-        Fail(error, what, path);
-    };
-    size_t done = 0;
-    while (done < data.size()) {
-        ssize_t put = -1;
-        if (!Injected(fsWrite, path))
-            put = ::write(fd, data.data() + done, std::min<size_t>(data.size() - done, 1u << 30));
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0)
-            abandon(put < 0 ? errno : EIO, "Cannot write the file", true);
-        done += size_t(put);
-    }
-    if (Injected(fsSyncFile, path) || ::fsync(fd) != 0)
-        abandon(errno, "Cannot flush the file to the disk", true);
-    if (Injected(fsClose, path)) {
-        const int error = errno;
-        ::close(fd);
-        abandon(error, "Cannot close the file", false);
-    }
-    if (const int error = CloseKeepingError(fd))
-        abandon(error, "Cannot close the file", false);
+    TDurableFile file(path);
+    file.Write(data);
+    file.Commit();
 }
 
 bool DeleteFile(const std::string& path) {

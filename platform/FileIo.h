@@ -34,6 +34,9 @@ enum TFileStep {
 using TFileFaultHook = std::function<int(TFileStep step, const std::string& path)>;
 // Installs the hook (an empty function removes it).
 void SetFileFaultHook(TFileFaultHook hook);
+// For the file layer itself: asks the hook whether this step fails, and sets
+// errno when it does.
+bool FileFaultInjected(TFileStep step, const std::string& path);
 
 // True when anything (file, folder, link) exists at the path.
 bool PathExists(const std::string& path);
@@ -45,9 +48,9 @@ bool CreateFolders(const std::string& folder);
 
 // The whole content of a file. Raises std::system_error.
 std::string ReadWholeFile(const std::string& path);
-// Creates or truncates the file (mode 0600 when created), writes all bytes,
-// forces them to the disk and closes it. Any failure, the sync and the close
-// included, raises std::system_error and removes the partial file.
+// Creates or truncates the file (mode 0600), writes all bytes, forces them to
+// the disk and closes it. Any failure, the sync and the close included,
+// raises std::system_error and removes the partial file (see TDurableFile).
 void WriteDurably(const std::string& path, std::string_view data);
 // Deletes a file; true on success.
 bool DeleteFile(const std::string& path);

@@ -4,9 +4,17 @@
 
 #include "store/DataFile.h"
 
+#include "platform/DurableFile.h"
 #include "platform/FileIo.h"
 #include "store/Store.h"
 
+// RapidJSON's SSE2 paths skip the indentation and copy plain string runs 16
+// bytes at a time. They read whole aligned blocks, so the parsed text carries
+// kParsePadding zero bytes beyond its end. This is the only file that
+// includes RapidJSON; keep it so, as its inline functions change with this.
+#if defined(__SSE2__) && !defined(RAPIDJSON_SSE2)
+#define RAPIDJSON_SSE2
+#endif
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/reader.h>
 #include <rapidjson/stringbuffer.h>
@@ -17,6 +25,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <locale.h>
 #include <optional>
 #include <vector>
@@ -27,6 +36,8 @@ namespace {
 // is three levels deep; the limit only bounds the parser's own stack.
 constexpr int kMaxDepth = 10000;
 constexpr int32_t kDefaultIterations = 300000;
+// Zero bytes after the text, so that block-wise scans stay inside it.
+constexpr size_t kParsePadding = 16;
 
 // ---------------------------------------------------------------- reading
 
@@ -54,6 +65,18 @@ bool RoundToInt64(double value, int64_t& out) {
 // A JSON number text (already checked by the parser) as a 64-bit integer;
 // false when it lies beyond the 64-bit range.
 bool NumberToInt64(const char* text, size_t length, int64_t& out) {
+    // The common case, a short plain integer, without any library call.
+    if (length > 0 && length <= 18) {
+        const bool negative = text[0] == '-';
+        int64_t value = 0;
+        size_t i = negative ? 1 : 0;
+        for (; i < length && text[i] >= '0' && text[i] <= '9'; ++i)
+            value = value * 10 + (text[i] - '0');
+        if (i == length && length > size_t(negative)) {
+            out = negative ? -value : value;
+            return true;
+        }
+    }
     const char* end = text + length;
     if (std::find_if(text, end, [](char c) { return c == '.' || c == 'e' || c == 'E'; }) == end) {
         const auto [ptr, ec] = std::from_chars(text, end, out);
@@ -180,9 +203,24 @@ enum { emId, emType, emDate, emAmount, emCategory, emDescription, emCreated };
 
 constexpr int kSkipMember = -1;
 
-template <size_t N> int MemberCode(const std::string_view (&names)[N], std::string_view key) {
+// The code of a member name. Files list the members in the written order,
+// so the member after the previous one (hint) is tried first.
+template <size_t N>
+int MemberCode(const std::string_view (&names)[N], std::string_view key, int hint) {
+    const auto same = [&](size_t i) {
+        const std::string_view name = names[i];
+        if (name.size() != key.size())
+            return false;
+        for (size_t k = 0; k < key.size(); ++k) {
+            if (name[k] != key[k])
+                return false;
+        }
+        return true;
+    };
+    if (hint >= 0 && size_t(hint) < N && same(size_t(hint)))
+        return hint;
     for (size_t i = 0; i < N; ++i) {
-        if (names[i] == key)
+        if (same(i))
             return int(i);
     }
     return kSkipMember;
@@ -323,19 +361,19 @@ public:
         int code = kSkipMember;
         switch (FContext) {
         case ctRoot:
-            code = MemberCode(kRootMembers, key);
+            code = MemberCode(kRootMembers, key, FMember + 1);
             break;
         case ctSettings:
-            code = MemberCode(kSettingsMembers, key);
+            code = MemberCode(kSettingsMembers, key, FMember + 1);
             break;
         case ctAdmin:
-            code = MemberCode(kAdminMembers, key);
+            code = MemberCode(kAdminMembers, key, FMember + 1);
             break;
         case ctCategory:
-            code = MemberCode(kCategoryMembers, key);
+            code = MemberCode(kCategoryMembers, key, FMember + 1);
             break;
         case ctExpense:
-            code = MemberCode(kExpenseMembers, key);
+            code = MemberCode(kExpenseMembers, key, FMember + 1);
             break;
         default:
             break;
@@ -482,7 +520,7 @@ private:
 
 constexpr unsigned kParseFlags = rapidjson::kParseIterativeFlag |
                                  rapidjson::kParseNumbersAsStringsFlag |
-                                 rapidjson::kParseStopWhenDoneFlag;
+                                 rapidjson::kParseStopWhenDoneFlag | rapidjson::kParseInsituFlag;
 
 bool IsJsonSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
@@ -539,33 +577,31 @@ void NeutraliseHugeNumbers(std::string& text) {
     }
 }
 
-// Parses the text into doc. False when it is not a JSON document whose top
-// level is an object.
-bool ParseDocument(std::string& text, TDocument& doc) {
+enum TParseResult { prObject, prDamaged, prHugeNumber };
+
+// Parses the text into doc, in place: the text is used up. prDamaged when
+// it is not a JSON document whose top level is an object.
+TParseResult ParseInPlace(std::string& text, TDocument& doc) {
+    const size_t length = text.size();
     size_t start = 0;
     if (text.compare(0, 3, "\xEF\xBB\xBF") == 0)
         start = 3; // a byte order mark some editors add
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        doc = TDocument();
-        TLoadHandler handler(doc);
-        rapidjson::StringStream stream(text.c_str() + start);
-        rapidjson::Reader reader;
-        const rapidjson::ParseResult result = reader.Parse<kParseFlags>(stream, handler);
-        if (result) {
-            if (!handler.RootWasObject())
-                return false;
-            // The stream ends at the first NUL byte: anything but white space
-            // after the document (a NUL included) makes the file damaged.
-            size_t pos = start + stream.Tell();
-            while (pos < text.size() && IsJsonSpace(text[pos]))
-                ++pos;
-            return pos == text.size();
-        }
-        if (result.Code() != rapidjson::kParseErrorNumberTooBig || attempt > 0)
-            return false;
-        NeutraliseHugeNumbers(text);
-    }
-    return false;
+    text.append(kParsePadding, '\0');
+    doc = TDocument();
+    TLoadHandler handler(doc);
+    rapidjson::InsituStringStream stream(text.data() + start);
+    rapidjson::Reader reader;
+    const rapidjson::ParseResult result = reader.Parse<kParseFlags>(stream, handler);
+    if (!result)
+        return result.Code() == rapidjson::kParseErrorNumberTooBig ? prHugeNumber : prDamaged;
+    if (!handler.RootWasObject())
+        return prDamaged;
+    // The stream ends at the first NUL byte: anything but white space after
+    // the document (a NUL included) makes the file damaged.
+    size_t pos = start + stream.Tell();
+    while (pos < length && IsJsonSpace(text[pos]))
+        ++pos;
+    return pos == length ? prObject : prDamaged;
 }
 
 void ApplyDocument(TStore& store, TDocument& doc) {
@@ -605,7 +641,14 @@ void ApplyDocument(TStore& store, TDocument& doc) {
 std::optional<TDocument> ReadDocument(const std::string& path) {
     std::string text = ReadWholeFile(path);
     TDocument doc;
-    if (!ParseDocument(text, doc))
+    TParseResult result = ParseInPlace(text, doc);
+    if (result == prHugeNumber) {
+        // Rare: parsing in place used the text up, so read it again.
+        text = ReadWholeFile(path);
+        NeutraliseHugeNumbers(text);
+        result = ParseInPlace(text, doc);
+    }
+    if (result != prObject)
         return std::nullopt;
     return doc;
 }
@@ -634,20 +677,35 @@ bool FormatDay(const TDate& day, char* out) {
     return true;
 }
 
-using TWriter = rapidjson::PrettyWriter<rapidjson::StringBuffer>;
+// The PrettyWriter with one addition: texts that never need escaping
+// (member names, kinds, days) are copied in whole with their quotes instead
+// of character by character through the escaping loop.
+class TWriter : public rapidjson::PrettyWriter<rapidjson::StringBuffer> {
+public:
+    explicit TWriter(rapidjson::StringBuffer& out) : PrettyWriter(out) { SetIndent(' ', 2); }
+
+    // A string value (or member name) that holds no character to escape.
+    void Plain(std::string_view text) {
+        PrettyPrefix(rapidjson::kStringType);
+        char* p = os_->Push(text.size() + 2);
+        p[0] = '"';
+        std::memcpy(p + 1, text.data(), text.size());
+        p[text.size() + 1] = '"';
+    }
+};
 
 void PutString(TWriter& w, std::string_view text) {
     w.String(text.data(), rapidjson::SizeType(text.size()));
 }
 
 void PutKey(TWriter& w, std::string_view key) {
-    w.Key(key.data(), rapidjson::SizeType(key.size()));
+    w.Plain(key);
 }
 
 void PutDay(TWriter& w, const TDate& day) {
     char buffer[10];
     if (FormatDay(day, buffer))
-        w.String(buffer, 10);
+        w.Plain(std::string_view(buffer, 10));
     else
         PutString(w, DayText(day));
 }
@@ -687,12 +745,27 @@ std::string ExportStampText(const TDateTime& moment) {
     return DayText(moment.Date) + " " + std::string(buffer, 5);
 }
 
-static void WriteDocument(const TStore& store, bool full, rapidjson::StringBuffer& out) {
-    // About 230 bytes per entry in the indented form; one allocation up front.
+namespace {
+
+// Receives the document piece by piece; empty: keep it all in the buffer.
+using TPieceSink = std::function<void(std::string_view piece)>;
+// Size of the pieces handed to a sink.
+constexpr size_t kPieceSize = 1 << 20;
+
+void Drain(rapidjson::StringBuffer& out, const TPieceSink& sink, size_t atLeast) {
+    if (sink && out.GetSize() >= atLeast) {
+        sink(std::string_view(out.GetString(), out.GetSize()));
+        out.Clear();
+    }
+}
+
+void WriteDocument(const TStore& store, bool full, rapidjson::StringBuffer& out,
+                   const TPieceSink& sink = {}) {
     out.Clear();
-    out.Reserve(4096 + store.Entries.size() * 240 + store.Categories.size() * 160);
+    // About 230 bytes per entry in the indented form: one allocation up front.
+    out.Reserve(sink ? kPieceSize + 4096
+                     : 4096 + store.Entries.size() * 240 + store.Categories.size() * 160);
     TWriter w(out);
-    w.SetIndent(' ', 2);
     w.StartObject();
     PutKey(w, "format");
     w.Int(1);
@@ -740,7 +813,7 @@ static void WriteDocument(const TStore& store, bool full, rapidjson::StringBuffe
         PutKey(w, "id");
         w.Int(c.Id);
         PutKey(w, "type");
-        PutString(w, KindText(c.IsIncome));
+        w.Plain(KindText(c.IsIncome));
         PutKey(w, "name");
         PutString(w, c.Name);
         PutKey(w, "icon");
@@ -748,6 +821,7 @@ static void WriteDocument(const TStore& store, bool full, rapidjson::StringBuffe
         PutKey(w, "color");
         PutString(w, c.Color);
         w.EndObject();
+        Drain(out, sink, kPieceSize);
     }
     w.EndArray();
 
@@ -758,7 +832,7 @@ static void WriteDocument(const TStore& store, bool full, rapidjson::StringBuffe
         PutKey(w, "id");
         w.Int(e.Id);
         PutKey(w, "type");
-        PutString(w, KindText(e.IsIncome));
+        w.Plain(KindText(e.IsIncome));
         PutKey(w, "date");
         PutDay(w, e.Date);
         PutKey(w, "amount");
@@ -770,10 +844,50 @@ static void WriteDocument(const TStore& store, bool full, rapidjson::StringBuffe
         PutKey(w, "created");
         PutDay(w, e.Created.Date);
         w.EndObject();
+        Drain(out, sink, kPieceSize);
     }
     w.EndArray();
     w.EndObject();
+    Drain(out, sink, 0);
 }
+
+// Steps shared by Save and WriteFileSafely: the content goes to path + ".tmp"
+// (produced by `produce`, synced), then the previous file moves aside or is
+// deleted, and the temporary file takes its place.
+void ReplaceThroughTemporary(const std::string& path, bool keepBackup,
+                             const std::function<void(TDurableFile&)>& produce) {
+    const std::string folder = FolderOf(path);
+    if (!folder.empty())
+        CreateFolders(folder); // a failure shows when the temporary file cannot be created
+
+    const std::string temporary = path + ".tmp";
+    const std::string backup = path + ".bak";
+    {
+        // Any failure, the sync included, raises here; nothing else has been
+        // touched and the temporary file is gone again.
+        TDurableFile file(temporary);
+        produce(file);
+        file.Commit();
+    }
+
+    if (PathExists(path)) {
+        if (keepBackup) {
+            if (PathExists(backup))
+                DeleteFile(backup); // a failure shows in the rename below
+            if (!RenameNoReplace(path, backup))
+                throw EStoreError("Could not create the backup file " + backup);
+        } else if (!DeleteFile(path)) {
+            throw EStoreError("Could not replace the file " + path);
+        }
+    }
+    if (!RenameNoReplace(temporary, path))
+        throw EStoreError("Could not write the file " + path);
+    // The renames are only durable once the folder itself is on the disk.
+    if (!SyncFolder(folder))
+        throw EStoreError("Could not write the file " + path);
+}
+
+} // namespace
 
 void TStore::Load() {
     Categories.Clear();
@@ -815,35 +929,14 @@ std::string TStore::BuildDocument(bool full) const {
 }
 
 void TStore::Save() const {
-    rapidjson::StringBuffer out;
-    WriteDocument(*this, true, out);
-    WriteFileSafely(FileName, std::string_view(out.GetString(), out.GetSize()), true);
+    // The same as writing BuildDocument(true) through WriteFileSafely, but
+    // the document goes to the disk while it is being built.
+    ReplaceThroughTemporary(FileName, true, [this](TDurableFile& file) {
+        rapidjson::StringBuffer out;
+        WriteDocument(*this, true, out, [&file](std::string_view piece) { file.Write(piece); });
+    });
 }
 
 void TStore::WriteFileSafely(const std::string& path, std::string_view text, bool keepBackup) {
-    const std::string folder = FolderOf(path);
-    if (!folder.empty())
-        CreateFolders(folder); // a failure shows when the temporary file cannot be created
-
-    const std::string temporary = path + ".tmp";
-    const std::string backup = path + ".bak";
-    // Written, synced and closed; any failure (the sync included) raises here
-    // and nothing else has been touched.
-    WriteDurably(temporary, text);
-
-    if (PathExists(path)) {
-        if (keepBackup) {
-            if (PathExists(backup))
-                DeleteFile(backup); // a failure shows in the rename below
-            if (!RenameNoReplace(path, backup))
-                throw EStoreError("Could not create the backup file " + backup);
-        } else if (!DeleteFile(path)) {
-            throw EStoreError("Could not replace the file " + path);
-        }
-    }
-    if (!RenameNoReplace(temporary, path))
-        throw EStoreError("Could not write the file " + path);
-    // The renames are only durable once the folder itself is on the disk.
-    if (!SyncFolder(folder))
-        throw EStoreError("Could not write the file " + path);
+    ReplaceThroughTemporary(path, keepBackup, [text](TDurableFile& file) { file.Write(text); });
 }
