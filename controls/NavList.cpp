@@ -4,9 +4,12 @@
 #include "theme/Icons.h"
 #include "theme/Palette.h"
 
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+
+#include <map>
 
 namespace {
 
@@ -50,6 +53,139 @@ constexpr int kHeaderSizePt = 8;
 constexpr int kCaptionSizePt = 10;
 constexpr int kBadgeSizePt = 9;
 
+// Screen readers see the rows as the list's children: headers as static text,
+// rows as selectable list items named by their caption, with the badge as
+// description, that an assistive tool can select.
+class TNavRowAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    TNavRowAccessible(TNavList* list, int index) : FList(list), FIndex(index) {}
+
+    bool isValid() const override { return FList && FIndex < FList->Count(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return FList ? FList->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override {
+        return FList ? QAccessible::queryAccessibleInterface(FList.data()) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+
+    QString text(QAccessible::Text t) const override {
+        if (!isValid())
+            return {};
+        const TNavItem& item = FList->Items()[FIndex];
+        if (t == QAccessible::Name)
+            return item.Caption;
+        if (t == QAccessible::Description)
+            return item.Badge;
+        return {};
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    QRect rect() const override {
+        if (!isValid())
+            return {};
+        return QRect(FList->mapToGlobal(QPoint(0, FList->ItemTop(FIndex))),
+                     QSize(FList->width(), FList->ItemHeight(FIndex)));
+    }
+    QAccessible::Role role() const override {
+        return IsHeader() ? QAccessible::StaticText : QAccessible::ListItem;
+    }
+    QAccessible::State state() const override {
+        QAccessible::State st;
+        if (!isValid()) {
+            st.invalid = true;
+            return st;
+        }
+        if (FList->ItemTop(FIndex) >= FList->height() || !FList->isVisible())
+            st.invisible = true;
+        if (!IsHeader()) {
+            st.selectable = true;
+            st.selected = FIndex == FList->ItemIndex();
+        }
+        return st;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ActionInterface && !IsHeader())
+            return static_cast<QAccessibleActionInterface*>(this);
+        return nullptr;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& name) override {
+        if (name == pressAction() && isValid())
+            FList->SetItemIndex(FIndex);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    bool IsHeader() const { return isValid() && FList->Items()[FIndex].IsHeader; }
+
+    QPointer<TNavList> FList;
+    int FIndex;
+};
+
+class TNavListAccessible : public QAccessibleWidget {
+public:
+    explicit TNavListAccessible(TNavList* list) : QAccessibleWidget(list, QAccessible::List) {}
+    ~TNavListAccessible() override {
+        for (const auto& [index, id] : FRowIds)
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) {
+            const QString name = List()->accessibleName();
+            return name.isEmpty() ? List()->AccessibleText() : name;
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+    int childCount() const override { return List()->Count(); }
+    QAccessibleInterface* child(int index) const override {
+        if (index < 0 || index >= List()->Count())
+            return nullptr;
+        auto found = FRowIds.find(index);
+        if (found == FRowIds.end()) {
+            auto* row = new TNavRowAccessible(List(), index);
+            found = FRowIds.emplace(index, QAccessible::registerAccessibleInterface(row)).first;
+        }
+        return QAccessible::accessibleInterface(found->second);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        for (const auto& [index, id] : FRowIds) {
+            if (QAccessible::accessibleInterface(id) == child)
+                return index < List()->Count() ? index : -1;
+        }
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        const QPoint local = List()->mapFromGlobal(QPoint(x, y));
+        if (!List()->rect().contains(local))
+            return nullptr;
+        int top = List()->ItemTop(0);
+        for (int i = 0; i < List()->Count(); top += List()->ItemHeight(i), ++i) {
+            if (local.y() >= top && local.y() < top + List()->ItemHeight(i))
+                return child(i);
+        }
+        return nullptr;
+    }
+
+private:
+    TNavList* List() const { return static_cast<TNavList*>(widget()); }
+
+    // Row interfaces are made on demand and live as long as this one.
+    mutable std::map<int, QAccessible::Id> FRowIds;
+};
+
+QAccessibleInterface* NavListAccessibleFactory(const QString& className, QObject* object) {
+    Q_UNUSED(className);
+    if (auto* list = qobject_cast<TNavList*>(object))
+        return new TNavListAccessible(list);
+    return nullptr;
+}
+
 } // namespace
 
 QString UpperAscii(const QString& text) {
@@ -64,6 +200,9 @@ QString UpperAscii(const QString& text) {
 TNavList::TNavList(QWidget* parent) : TThemedControl(parent) {
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
+    // Installed after the family's factory, so it answers first for lists.
+    static const bool installed = (QAccessible::installFactory(&NavListAccessibleFactory), true);
+    Q_UNUSED(installed);
 }
 
 void TNavList::Clear() {

@@ -352,6 +352,7 @@ void TestNavList::colourTile() {
 
 void TestNavList::accessibility() {
     TNavList list;
+    list.resize(kListWidth, kListHeight);
     FillSample(list);
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&list);
     QVERIFY(iface);
@@ -359,6 +360,40 @@ void TestNavList::accessibility() {
     QVERIFY(!iface->text(QAccessible::Name).isEmpty());
     list.SetItemIndex(2);
     QCOMPARE(iface->text(QAccessible::Name), QString("Food"));
+
+    // The rows are its children: the header as text, the rows as items.
+    QCOMPARE(iface->childCount(), 4);
+    QAccessibleInterface* header = iface->child(0);
+    QCOMPARE(header->role(), QAccessible::StaticText);
+    QCOMPARE(header->text(QAccessible::Name), QString("Categories"));
+    QVERIFY(!header->actionInterface());
+    QAccessibleInterface* food = iface->child(2);
+    QCOMPARE(food->role(), QAccessible::ListItem);
+    QCOMPARE(food->text(QAccessible::Name), QString("Food"));
+    QCOMPARE(food->text(QAccessible::Description), QString("1234567890"));
+    QVERIFY(food->state().selected);
+    QCOMPARE(iface->indexOfChild(food), 2);
+    QCOMPARE(food->parent(), iface);
+    QCOMPARE(
+        iface->childAt(list.mapToGlobal(QPoint(50, 80)).x(), list.mapToGlobal(QPoint(50, 80)).y()),
+        food);
+
+    // An assistive tool selects a row like a click does.
+    int changes = 0;
+    list.OnChange = [&](QObject*) { ++changes; };
+    QAccessibleInterface* bills = iface->child(3);
+    QVERIFY(bills->actionInterface());
+    bills->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(list.ItemIndex(), 3);
+    QCOMPARE(changes, 1);
+    QVERIFY(bills->state().selected);
+    QVERIFY(!food->state().selected);
+
+    // Rows that went away are no longer valid.
+    list.Clear();
+    QCOMPARE(iface->childCount(), 0);
+    QVERIFY(!bills->isValid());
+    QVERIFY(!iface->child(0));
 }
 
 QTEST_MAIN(TestNavList)
