@@ -70,6 +70,8 @@ private slots:
     void autoWidth();
     void contentAlignEnd_data();
     void contentAlignEnd();
+    void overlongContentStartsAtStartInset_data();
+    void overlongContentStartsAtStartInset();
     void modalResultClosesDialogAfterOnClick();
     void onClickMayDeleteTheButton();
     void focusRingOnTab();
@@ -311,6 +313,27 @@ void TestButton::contentAlignEnd() {
         QVERIFY2(std::abs(last - (220 - 12)) <= 3, qPrintable(QString::number(last)));
         QVERIFY(std::abs(first - (220 - 12 - content)) <= 4);
     }
+}
+
+void TestButton::overlongContentStartsAtStartInset_data() {
+    QTest::addColumn<int>("contentAlign");
+    QTest::newRow("start") << 0;
+    QTest::newRow("end") << 1;
+    QTest::newRow("centre") << 2;
+}
+
+void TestButton::overlongContentStartsAtStartInset() {
+    // Icon and caption wider than the button: the plus icon (its stroke
+    // begins 5/24 into the 16-pixel box) still shows right after the inset.
+    QFETCH(int, contentAlign);
+    TModernButton button(QStringLiteral("Export every entry of every year to one file"), bkGhost);
+    button.SetIcon(ikPlus);
+    button.SetContentAlign(contentAlign);
+    button.resize(120, 38);
+    const QImage image = Render(&button);
+    const auto [first, last] = ContentColumns(image);
+    QVERIFY2(first >= 12 && first <= 16, qPrintable(QString::number(first)));
+    QVERIFY(last <= 120 - 4);
 }
 
 void TestButton::modalResultClosesDialogAfterOnClick() {
