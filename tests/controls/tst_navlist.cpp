@@ -1,3 +1,4 @@
+#include "ControlTestSupport.h"
 #include "controls/NavList.h"
 #include "theme/Icons.h"
 #include "theme/Palette.h"
@@ -11,37 +12,20 @@ namespace {
 constexpr int kListWidth = 240;
 constexpr int kListHeight = 300;
 
+using controltest::Leave;
+using controltest::MoveMouse;
+using controltest::Render;
+
 // Pixels in the rectangle that differ clearly from the colour behind.
 int InkPixels(const QImage& image, const QRect& area, const QColor& background) {
     int count = 0;
     for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int x = area.left(); x <= area.right(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            const int diff = std::abs(c.red() - background.red()) +
-                             std::abs(c.green() - background.green()) +
-                             std::abs(c.blue() - background.blue());
-            if (diff > 60)
+            if (controltest::Distance(image.pixelColor(x, y), background) > 24)
                 ++count;
         }
     }
     return count;
-}
-
-QImage Render(QWidget& widget) {
-    return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-// QTest moves a button-less mouse through the system cursor, which depends
-// on what else is on the screen; the list gets the move event directly.
-void MoveMouse(QWidget& widget, const QPoint& pos) {
-    QMouseEvent move(QEvent::MouseMove, pos, widget.mapToGlobal(pos), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(&widget, &move);
-}
-
-void SendLeave(QWidget& widget) {
-    QEvent leave(QEvent::Leave);
-    QCoreApplication::sendEvent(&widget, &leave);
 }
 
 // Header, three rows; the two category rows carry a menu.
@@ -122,9 +106,9 @@ void TestNavList::headerIgnoresMouse() {
     list.OnChange = [&](QObject*) { ++changes; };
     list.OnItemMenu = [&](QObject*, const QString&, const QPoint&) { ++menus; };
 
-    MoveMouse(list, QPoint(100, 56));
+    MoveMouse(&list, QPoint(100, 56));
     QCOMPARE(list.HoverIndex(), 1);
-    MoveMouse(list, QPoint(100, 20));
+    MoveMouse(&list, QPoint(100, 20));
     QCOMPARE(list.HoverIndex(), -1);
 
     QTest::mouseClick(&list, Qt::LeftButton, {}, QPoint(100, 20));
@@ -286,15 +270,15 @@ void TestNavList::menuHoverOnlyOnMenuRows() {
     TNavList list;
     list.resize(kListWidth, kListHeight);
     FillSample(list);
-    MoveMouse(list, QPoint(200, 56)); // row without a menu
+    MoveMouse(&list, QPoint(200, 56)); // row without a menu
     QCOMPARE(list.HoverIndex(), 1);
     QVERIFY(!list.MenuHover());
-    MoveMouse(list, QPoint(200, 92));
+    MoveMouse(&list, QPoint(200, 92));
     QCOMPARE(list.HoverIndex(), 2);
     QVERIFY(list.MenuHover());
-    MoveMouse(list, QPoint(100, 92));
+    MoveMouse(&list, QPoint(100, 92));
     QVERIFY(!list.MenuHover());
-    SendLeave(list);
+    Leave(&list);
     QCOMPARE(list.HoverIndex(), -1);
     QVERIFY(!list.MenuHover());
 }
@@ -307,20 +291,20 @@ void TestNavList::badgeHiddenUnderMoreButton() {
     // Left of the more-button, where the long badge of row 2 shows.
     const QRect badgeArea(kListWidth - 92, 76, 92 - 48 - 2, 32);
 
-    const int atRest = InkPixels(Render(list), badgeArea, page);
+    const int atRest = InkPixels(Render(&list), badgeArea, page);
     QVERIFY2(atRest > 20, "the badge is drawn at rest");
 
-    MoveMouse(list, QPoint(100, 92));
+    MoveMouse(&list, QPoint(100, 92));
     QCOMPARE(list.HoverIndex(), 2);
     // The hover highlight fills the row; the badge's ink is measured
     // against it.
-    const QImage hovered = Render(list);
+    const QImage hovered = Render(&list);
     QCOMPARE(InkPixels(hovered, badgeArea, Palette(prSurfaceAlt)), 0);
     // The more-button's dots are there instead.
     QVERIFY(InkPixels(hovered, QRect(kListWidth - 48, 76, 26, 32), Palette(prSurfaceAlt)) > 0);
 
-    SendLeave(list);
-    QCOMPARE(InkPixels(Render(list), badgeArea, page), atRest);
+    Leave(&list);
+    QCOMPARE(InkPixels(Render(&list), badgeArea, page), atRest);
 }
 
 void TestNavList::colourTile() {
@@ -329,7 +313,7 @@ void TestNavList::colourTile() {
     const QColor tile("#0EA5E9");
     list.AddItem("Transport", "cat:5", ikCar, QString(), true, tile);
     list.AddItem("Plain", "plain", ikCar, QString(), false);
-    const QImage image = Render(list);
+    const QImage image = Render(&list);
     // Row 0 spans 4-40; its 24-pixel tile 18-42 x 10-34. Inside the tile,
     // beside the icon (which starts at x 22), the tile colour shows.
     QCOMPARE(image.pixelColor(19, 22), tile);

@@ -1,6 +1,7 @@
 // The stat card, the brand block and the logo they share with the login
 // screen.
 
+#include "ControlTestSupport.h"
 #include "controls/Brand.h"
 #include "controls/StatCard.h"
 #include "theme/BrandLogo.h"
@@ -17,9 +18,8 @@ namespace {
 
 constexpr int kCardWidth = 260;
 
-QImage Render(QWidget& widget) {
-    return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
+using controltest::Distance;
+using controltest::Render;
 
 // How far C lies from A towards B (0 at A, 1 at B), projected on the line
 // between them, and how far it strays from that line.
@@ -48,10 +48,8 @@ QColor StrongestIconPixel(const QImage& image, const QColor& tile) {
     for (int y = 26; y < 44; ++y) {
         for (int x = 26; x < 44; ++x) {
             const QColor c = image.pixelColor(x, y);
-            const int diff = std::abs(c.red() - tile.red()) + std::abs(c.green() - tile.green()) +
-                             std::abs(c.blue() - tile.blue());
-            if (diff > bestDiff) {
-                bestDiff = diff;
+            if (Distance(c, tile) > bestDiff) {
+                bestDiff = Distance(c, tile);
                 best = c;
             }
         }
@@ -63,10 +61,7 @@ QColor StrongestIconPixel(const QImage& image, const QColor& tile) {
 int RightmostInk(const QImage& image, int top, int bottom, const QColor& background) {
     for (int x = image.width() - 1; x >= 0; --x) {
         for (int y = top; y < bottom; ++y) {
-            const QColor c = image.pixelColor(x, y);
-            if (std::abs(c.red() - background.red()) + std::abs(c.green() - background.green()) +
-                    std::abs(c.blue() - background.blue()) >
-                90)
+            if (Distance(image.pixelColor(x, y), background) > 36)
                 return x;
         }
     }
@@ -121,7 +116,7 @@ void TestStatCard::accent() {
     card.SetData(ikWallet, ownAccent ? Palette(prSuccess) : QColor(), "Total spent", "1,250.00",
                  "12 expenses");
     QCOMPARE(card.EffectiveAccent(), accent);
-    const QImage image = Render(card);
+    const QImage image = Render(&card);
 
     // The tile (18-52) mixed 82 % towards the surface, seen left of the
     // icon (which starts at 26).
@@ -142,7 +137,7 @@ void TestStatCard::longValueEndsBeforeTheInset() {
     card.resize(kCardWidth, card.height());
     card.SetData(ikChart, QColor(), "Top category",
                  "Groceries and household goods of the whole year 2026", "99% of the total");
-    const QImage image = Render(card);
+    const QImage image = Render(&card);
     // The value band is 56-84; its text ends with an ellipsis before
     // Width - 14 and reaches close to it.
     const int right = RightmostInk(image, 58, 82, Palette(prSurface));
@@ -191,7 +186,7 @@ void TestStatCard::brandDrawsLogoAndTexts() {
     brand.resize(240, brand.height());
     brand.SetTitle("Quorvel");
     brand.SetSubtitle("Signed in as admin");
-    const QImage image = Render(brand);
+    const QImage image = Render(&brand);
     // Logo: 38 pixels at (18, 19); its tile colour near the top.
     QCOMPARE(image.pixelColor(18 + 19, 19 + 2), QColor(0x63, 0x58, 0xF0));
     QCOMPARE(image.pixelColor(10, 38), Palette(prPage));

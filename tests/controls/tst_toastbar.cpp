@@ -1,3 +1,4 @@
+#include "ControlTestSupport.h"
 #include "controls/Surface.h"
 #include "controls/ToastBar.h"
 #include "theme/Palette.h"
@@ -21,14 +22,10 @@ const QString kLongText =
     "Expense added: 1,250.00 - Groceries and household goods for the whole family, bought at the "
     "market on the way home after work on a rainy Thursday evening in December";
 
-QImage Render(QWidget& widget) {
-    return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
+using controltest::Render;
 
 bool IsInk(const QColor& c, const QColor& background) {
-    return std::abs(c.red() - background.red()) + std::abs(c.green() - background.green()) +
-               std::abs(c.blue() - background.blue()) >
-           60;
+    return controltest::Distance(c, background) > 24;
 }
 
 // The first and last columns of x0..x1 (exclusive) with ink in rows 4..29.
@@ -103,7 +100,7 @@ void TestToastBar::progress() {
     TToastBar bar;
     bar.resize(kStripWidth, bar.height());
     bar.ShowMessage("Importing", tkInfo, progress);
-    const QImage image = Render(bar);
+    const QImage image = Render(&bar);
     const QColor accent = Palette(prAccent);
     const QColor trackColour = track ? Palette(prBorder) : Palette(prSidebar);
     // Away from the rounded ends, every column is accent up to barEnd and
@@ -137,7 +134,7 @@ void TestToastBar::messageClip() {
     QCOMPARE(bar.MessageRect().left(), 34);
     QCOMPARE(bar.MessageRect().left() + bar.MessageRect().width(), clipX);
 
-    const auto [first, last] = InkSpan(Render(bar), 30, kStripWidth, Palette(prSidebar));
+    const auto [first, last] = InkSpan(Render(&bar), 30, kStripWidth, Palette(prSidebar));
     QVERIFY2(first >= 34 && first < 40, qPrintable(QString::number(first)));
     QVERIFY2(last < clipX, qPrintable(QString::number(last)));
     QVERIFY2(last > clipX - 25, qPrintable(QString::number(last)));
@@ -158,7 +155,7 @@ void TestToastBar::kindColoursOnlyTheDot() {
     TToastBar bar;
     bar.resize(kStripWidth, bar.height());
     bar.ShowMessage("Saved", kind, -1.0f);
-    const QImage image = Render(bar);
+    const QImage image = Render(&bar);
     // The dot: radius 4 around (20, 17).
     QCOMPARE(image.pixelColor(19, 16), Palette(role));
     QCOMPARE(image.pixelColor(20, 17), Palette(role));
@@ -172,7 +169,7 @@ void TestToastBar::rightToLeft() {
     TToastBar bar;
     bar.resize(kStripWidth, bar.height());
     bar.ShowMessage(kLongText, tkError, 1.0f);
-    const QImage image = Render(bar);
+    const QImage image = Render(&bar);
     // Dot at the right end, bar at the left end.
     QCOMPARE(image.pixelColor(kStripWidth - 20, 16), Palette(prDanger));
     QCOMPARE(image.pixelColor(kStripWidth - kTrackLeft - 70, kMidRow), Palette(prAccent));
@@ -194,7 +191,7 @@ void TestToastBar::ownBackground() {
     // The strip paints the sidebar colour whatever lies behind it.
     bar->resize(kStripWidth, bar->height());
     child->hide();
-    QCOMPARE(Render(*bar).pixelColor(400, 20), Palette(prSidebar));
+    QCOMPARE(Render(bar).pixelColor(400, 20), Palette(prSidebar));
 }
 
 void TestToastBar::accessibility() {
