@@ -15,6 +15,19 @@ TDateTime FixedNow() {
 // Enough categories that the lookups go through their indexes.
 constexpr int kManyCategories = 200;
 
+// Rows for lookups over a short list (scanned) and a long one (indexed).
+void PaddingRows() {
+    QTest::addColumn<int>("padding"); // extra categories before the ones looked up
+    QTest::newRow("scanned") << 0;
+    QTest::newRow("indexed") << kManyCategories;
+}
+
+// The extra categories, of both kinds.
+void AddPadding(TStore& store, int count) {
+    for (int i = 0; i < count; ++i)
+        store.AddCategory("pad " + std::to_string(i), "", "", i % 2 == 0);
+}
+
 } // namespace
 
 class TStoreTest : public QObject {
@@ -154,16 +167,11 @@ private slots:
         QCOMPARE(QString::fromStdString(store.CategoryAt(1).Name), "Car");
     }
 
-    void findCategoryByName_data() {
-        QTest::addColumn<int>("padding"); // extra categories to reach the indexed path
-        QTest::newRow("scanned") << 0;
-        QTest::newRow("indexed") << kManyCategories;
-    }
+    void findCategoryByName_data() { PaddingRows(); }
     void findCategoryByName() {
         QFETCH(int, padding);
         TStore store("");
-        for (int i = 0; i < padding; ++i)
-            store.AddCategory("pad " + std::to_string(i), "", "", i % 2 == 0);
+        AddPadding(store, padding);
         TCategory& food = store.AddCategory("Food", "food", "", false);
         TCategory& incomeFood = store.AddCategory("Food", "gift", "", true);
         TCategory& cedilla = store.AddCategory("Çaj", "", "", false);
@@ -190,16 +198,11 @@ private slots:
         QCOMPARE(store.FindCategoryByName("food", true), nullptr);
     }
 
-    void lookupsGiveTheFirstInListOrder_data() {
-        QTest::addColumn<int>("padding");
-        QTest::newRow("scanned") << 0;
-        QTest::newRow("indexed") << kManyCategories;
-    }
+    void lookupsGiveTheFirstInListOrder_data() { PaddingRows(); }
     void lookupsGiveTheFirstInListOrder() {
         QFETCH(int, padding);
         TStore store("");
-        for (int i = 0; i < padding; ++i)
-            store.AddCategory("pad " + std::to_string(i), "", "", false);
+        AddPadding(store, padding);
         // Same id twice and the same name twice, as a hand-edited file can hold.
         TCategory& first = store.AddCategory("Same", "1", "", false);
         TCategory& second = store.AddCategory(" same ", "2", "", false);

@@ -148,6 +148,33 @@ private slots:
         QCOMPARE(Content(path + ".tmp"), temporary);
     }
 
+    void largeSaveFailingMidwayLeavesTheDataFile() {
+        const std::string path = PathOf("data.json");
+        TStore store(path);
+        store.Save();
+        const QString before = Content(path);
+        // Several pieces of the streamed document reach the file before the
+        // third write fails.
+        for (int i = 0; i < 30000; ++i)
+            store.AddEntry(TDate{2025, 1, 1}, i, 0, "a description of some length", false);
+        int writes = 0;
+        SetFileFaultHook([&](TFileStep s, const std::string&) {
+            return s == fsWrite && ++writes == 3 ? ENOSPC : 0;
+        });
+        QVERIFY_THROWS_EXCEPTION(std::system_error, store.Save());
+        SetFileFaultHook({});
+        QCOMPARE(writes, 3);
+        QCOMPARE(Content(path), before);
+        QVERIFY(!PathExists(path + ".tmp"));
+        QVERIFY(!PathExists(path + ".bak"));
+
+        store.Save();
+        TStore loaded(path);
+        loaded.Load();
+        QCOMPARE(loaded.EntryCount(), 30000);
+        QCOMPARE(loaded.BuildDocument(true), store.BuildDocument(true));
+    }
+
     void firstSaveCreatesPrivateFolderAndFile() {
         const std::string folder = PathOf("a/b/Quorvel");
         const std::string path = folder + "/data.json";
