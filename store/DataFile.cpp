@@ -8,16 +8,13 @@
 #include "platform/FileIo.h"
 #include "store/Store.h"
 
-// RapidJSON's SSE2 paths skip the indentation and copy plain string runs 16
-// bytes at a time. They read whole aligned blocks, so the parsed text carries
-// kParsePadding zero bytes beyond its end. This is the only file that
-// includes RapidJSON; keep it so, as its inline functions change with this.
-#if defined(__SSE2__) && !defined(RAPIDJSON_SSE2)
-#define RAPIDJSON_SSE2
-#endif
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/reader.h>
 #include <rapidjson/stringbuffer.h>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <algorithm>
 #include <charconv>
@@ -29,6 +26,43 @@
 #include <locale.h>
 #include <optional>
 #include <vector>
+
+// RapidJSON's own SSE2 paths (RAPIDJSON_SSE2) are not used: in version 1.1.0
+// their string scans let the control characters 0x1A-0x1F through unescaped,
+// both when reading and when writing, which made a written file unreadable.
+// Only the skipping of white space - a third of an indented document - is
+// done 16 bytes at a time here. It reads whole aligned blocks, so the parsed
+// text carries kParsePadding zero bytes beyond its end.
+#if defined(__SSE2__)
+namespace rapidjson {
+template <> inline void SkipWhitespace(InsituStringStream& is) {
+    const char* p = is.src_;
+    // Byte by byte up to the next 16-byte boundary.
+    const char* aligned =
+        reinterpret_cast<const char*>((reinterpret_cast<uintptr_t>(p) + 15) & ~uintptr_t(15));
+    for (; p != aligned; ++p) {
+        if (*p != ' ' && *p != '\n' && *p != '\r' && *p != '\t') {
+            is.src_ = const_cast<char*>(p);
+            return;
+        }
+    }
+    const __m128i space = _mm_set1_epi8(' ');
+    const __m128i newline = _mm_set1_epi8('\n');
+    const __m128i ret = _mm_set1_epi8('\r');
+    const __m128i tab = _mm_set1_epi8('\t');
+    for (;; p += 16) {
+        const __m128i s = _mm_load_si128(reinterpret_cast<const __m128i*>(p));
+        __m128i white = _mm_or_si128(_mm_cmpeq_epi8(s, space), _mm_cmpeq_epi8(s, newline));
+        white = _mm_or_si128(white, _mm_or_si128(_mm_cmpeq_epi8(s, ret), _mm_cmpeq_epi8(s, tab)));
+        const unsigned mask = unsigned(_mm_movemask_epi8(white)) ^ 0xFFFFu;
+        if (mask != 0) {
+            is.src_ = const_cast<char*>(p + __builtin_ctz(mask));
+            return;
+        }
+    }
+}
+} // namespace rapidjson
+#endif
 
 namespace {
 
@@ -899,6 +933,8 @@ void TStore::Load() {
         // the new text in .tmp and the previous one in .bak. Starting empty
         // would let the next save delete that backup, so take whichever of
         // them is still a whole document.
+        if (FileName.empty())
+            return;
         for (const char* suffix : {".tmp", ".bak"}) {
             const std::string candidate = FileName + suffix;
             if (!PathExists(candidate))

@@ -346,6 +346,12 @@ private slots:
         QTest::newRow("single quotes") << QByteArray("{'a': 1}");
         QTest::newRow("NaN") << QByteArray(R"({"amount": NaN})");
         QTest::newRow("lone surrogate escape") << QByteArray(R"({"a": "\ud800"})");
+        for (int offset = 0; offset < 16; ++offset) {
+            // A raw control character inside a string, at every alignment.
+            QTest::addRow("raw 0x1B in a string, offset %d", offset)
+                << "{\"a\": \"" + QByteArray(offset + 16, 'x') + "\x1b" + QByteArray(40, 'y') +
+                       "\"}";
+        }
         QTest::newRow("nesting beyond ten thousand")
             << QByteArray("{\"a\":") + QByteArray(100000, '[') + QByteArray(100000, ']') + "}";
         QTest::newRow("deep unclosed nesting") << QByteArray(1000000, '[');
@@ -507,6 +513,11 @@ private slots:
         QTest::newRow("mixed with control characters")
             << QString::fromUtf8("a\x01\x1f"
                                  "b \u20AC / </script> \U0001F600");
+        // Long enough that the control characters fall inside whole
+        // 16-byte blocks, wherever the text starts.
+        QTest::newRow("control characters 0x1A to 0x1F in a long text")
+            << QString::fromUtf8("0123456789abcdef0123456789abcdef\x1a\x1b\x1c\x1d\x1e\x1f"
+                                 "0123456789abcdef0123456789abcdef\x1a\x1b\x1c\x1d\x1e\x1f!");
         QTest::newRow("empty") << "";
     }
     void roundTrip() {
