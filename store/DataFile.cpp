@@ -30,37 +30,61 @@
 // RapidJSON's own SSE2 paths (RAPIDJSON_SSE2) are not used: in version 1.1.0
 // their string scans let the control characters 0x1A-0x1F through unescaped,
 // both when reading and when writing, which made a written file unreadable.
-// Only the skipping of white space - a third of an indented document - is
-// done 16 bytes at a time here. It reads whole aligned blocks, so the parsed
-// text carries kParsePadding zero bytes beyond its end.
+// The two scans that matter for an indented document - white space between
+// tokens and runs of plain characters inside strings - are done here 16
+// bytes at a time instead. Their loads may reach up to 15 bytes past the
+// terminating NUL, so the parsed text carries kParsePadding zero bytes.
 #if defined(__SSE2__)
 namespace rapidjson {
+
 template <> inline void SkipWhitespace(InsituStringStream& is) {
     const char* p = is.src_;
-    // Byte by byte up to the next 16-byte boundary.
-    const char* aligned =
-        reinterpret_cast<const char*>((reinterpret_cast<uintptr_t>(p) + 15) & ~uintptr_t(15));
-    for (; p != aligned; ++p) {
-        if (*p != ' ' && *p != '\n' && *p != '\r' && *p != '\t') {
-            is.src_ = const_cast<char*>(p);
-            return;
-        }
-    }
     const __m128i space = _mm_set1_epi8(' ');
     const __m128i newline = _mm_set1_epi8('\n');
     const __m128i ret = _mm_set1_epi8('\r');
     const __m128i tab = _mm_set1_epi8('\t');
     for (;; p += 16) {
-        const __m128i s = _mm_load_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
         __m128i white = _mm_or_si128(_mm_cmpeq_epi8(s, space), _mm_cmpeq_epi8(s, newline));
         white = _mm_or_si128(white, _mm_or_si128(_mm_cmpeq_epi8(s, ret), _mm_cmpeq_epi8(s, tab)));
-        const unsigned mask = unsigned(_mm_movemask_epi8(white)) ^ 0xFFFFu;
-        if (mask != 0) {
-            is.src_ = const_cast<char*>(p + __builtin_ctz(mask));
+        // The NUL at the end is not white space, so this always stops.
+        const unsigned other = unsigned(_mm_movemask_epi8(white)) ^ 0xFFFFu;
+        if (other != 0) {
+            is.src_ = const_cast<char*>(p + __builtin_ctz(other));
             return;
         }
     }
 }
+
+// Moves over the plain characters of a string up to the first quote,
+// backslash or control character (the NUL at the end is one). Only while
+// nothing has been unescaped yet, when the text need not be moved; after an
+// escape the reader's own loop copies character by character.
+template <>
+template <>
+inline void
+GenericReader<UTF8<>, UTF8<>, CrtAllocator>::ScanCopyUnescapedString(InsituStringStream& is,
+                                                                     InsituStringStream&) {
+    if (is.src_ != is.dst_)
+        return;
+    char* p = is.src_;
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i backslash = _mm_set1_epi8('\\');
+    const __m128i control = _mm_set1_epi8(0x1F);
+    for (;; p += 16) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i stop =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(s, quote), _mm_cmpeq_epi8(s, backslash)),
+                         _mm_cmpeq_epi8(_mm_max_epu8(s, control), control)); // s <= 0x1F
+        const unsigned mask = unsigned(_mm_movemask_epi8(stop));
+        if (mask != 0) {
+            p += __builtin_ctz(mask);
+            break;
+        }
+    }
+    is.src_ = is.dst_ = p;
+}
+
 } // namespace rapidjson
 #endif
 
