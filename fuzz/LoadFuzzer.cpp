@@ -19,13 +19,16 @@
 
 namespace {
 
+// A private folder for the file under test, in memory where possible: every
+// input is written and read back at least once.
 const std::string& ScratchFolder() {
     static const std::string folder = [] {
-        char pattern[] = "/tmp/quorvel-fuzz-XXXXXX";
-        const char* made = mkdtemp(pattern);
-        if (!made)
-            std::abort();
-        return std::string(made);
+        for (const char* base : {"/dev/shm", "/tmp"}) {
+            std::string pattern = std::string(base) + "/quorvel-fuzz-XXXXXX";
+            if (mkdtemp(pattern.data()))
+                return pattern;
+        }
+        std::abort();
     }();
     return folder;
 }
