@@ -5,6 +5,7 @@
 #include "store/DataFile.h"
 
 #include "platform/DurableFile.h"
+#include "platform/FileBuffer.h"
 #include "platform/FileIo.h"
 #include "store/Store.h"
 
@@ -589,10 +590,10 @@ bool IsJsonSpace(char c) {
 // default. This rewrites each of them, outside strings, as a number of the
 // same meaning for us that the parser accepts, padded with spaces to the
 // same length: 0 when its value is zero, else 9e99 with its sign.
-void NeutraliseHugeNumbers(std::string& text) {
+void NeutraliseHugeNumbers(char* text, size_t size) {
     bool inString = false;
     size_t i = 0;
-    while (i < text.size()) {
+    while (i < size) {
         const char c = text[i];
         if (inString) {
             if (c == '\\')
@@ -614,7 +615,7 @@ void NeutraliseHugeNumbers(std::string& text) {
         size_t end = i;
         bool exponent = false;
         bool nonZero = false;
-        while (end < text.size() && (std::strchr("0123456789+-.eE", text[end]) != nullptr)) {
+        while (end < size && text[end] != '\0' && std::strchr("0123456789+-.eE", text[end])) {
             if (text[end] == 'e' || text[end] == 'E')
                 exponent = true;
             else if (!exponent && text[end] >= '1' && text[end] <= '9')
@@ -626,10 +627,9 @@ void NeutraliseHugeNumbers(std::string& text) {
         const bool tooLong = length > 20;
         if ((exponent || tooLong) && length >= 5 &&
             !(nonZero && NumberToInt64(&text[i], length, ignored))) {
-            const std::string replacement = !nonZero ? "0" : (c == '-' ? "-9e99" : "9e99");
-            text.replace(i, replacement.size(), replacement);
-            std::fill(text.begin() + std::ptrdiff_t(i + replacement.size()),
-                      text.begin() + std::ptrdiff_t(end), ' ');
+            const std::string_view replacement = !nonZero ? "0" : (c == '-' ? "-9e99" : "9e99");
+            std::memcpy(text + i, replacement.data(), replacement.size());
+            std::memset(text + i + replacement.size(), ' ', length - replacement.size());
         }
         i = end;
     }
@@ -637,17 +637,16 @@ void NeutraliseHugeNumbers(std::string& text) {
 
 enum TParseResult { prObject, prDamaged, prHugeNumber };
 
-// Parses the text into doc, in place: the text is used up. prDamaged when
-// it is not a JSON document whose top level is an object.
-TParseResult ParseInPlace(std::string& text, TDocument& doc) {
-    const size_t length = text.size();
+// Parses the text into doc, in place: the text is used up. It must be
+// followed by kParsePadding zero bytes. prDamaged when it is not a JSON
+// document whose top level is an object.
+TParseResult ParseInPlace(char* text, size_t length, TDocument& doc) {
     size_t start = 0;
-    if (text.compare(0, 3, "\xEF\xBB\xBF") == 0)
+    if (length >= 3 && std::memcmp(text, "\xEF\xBB\xBF", 3) == 0)
         start = 3; // a byte order mark some editors add
-    text.append(kParsePadding, '\0');
     doc = TDocument();
     TLoadHandler handler(doc);
-    rapidjson::InsituStringStream stream(text.data() + start);
+    rapidjson::InsituStringStream stream(text + start);
     rapidjson::Reader reader;
     const rapidjson::ParseResult result = reader.Parse<kParseFlags>(stream, handler);
     if (!result)
@@ -697,14 +696,14 @@ void ApplyDocument(TStore& store, TDocument& doc) {
 
 // Reads the file and parses it; nullopt when it is not a JSON object.
 std::optional<TDocument> ReadDocument(const std::string& path) {
-    std::string text = ReadWholeFile(path);
+    TFileBuffer text = TFileBuffer::Read(path, kParsePadding);
     TDocument doc;
-    TParseResult result = ParseInPlace(text, doc);
+    TParseResult result = ParseInPlace(text.Data(), text.Size(), doc);
     if (result == prHugeNumber) {
         // Rare: parsing in place used the text up, so read it again.
-        text = ReadWholeFile(path);
-        NeutraliseHugeNumbers(text);
-        result = ParseInPlace(text, doc);
+        text = TFileBuffer::Read(path, kParsePadding);
+        NeutraliseHugeNumbers(text.Data(), text.Size());
+        result = ParseInPlace(text.Data(), text.Size(), doc);
     }
     if (result != prObject)
         return std::nullopt;
