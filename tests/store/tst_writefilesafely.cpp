@@ -3,6 +3,7 @@
 // interrupted save left in the temporary or backup file; the file layer's
 // renames never overwrite and its files and folders are private.
 
+#include "platform/FileBuffer.h"
 #include "platform/FileIo.h"
 #include "store/Store.h"
 #include "support_files.h"
@@ -306,6 +307,34 @@ private slots:
         QCOMPARE(Content(b), QString("A"));
         QVERIFY(!PathExists(a));
         QVERIFY(!DeleteFile(a));
+    }
+
+    void fileBufferHoldsTheWholeFileAndPadding_data() {
+        QTest::addColumn<int>("size");
+        QTest::newRow("empty") << 0;
+        QTest::newRow("small") << 100;
+        QTest::newRow("large, mapped") << (5 << 20) + 7;
+    }
+    void fileBufferHoldsTheWholeFileAndPadding() {
+        QFETCH(int, size);
+        const std::string path = PathOf("f");
+        std::string text(size_t(size), 'x');
+        for (size_t i = 0; i < text.size(); i += 4093)
+            text[i] = char('a' + i % 26);
+        WriteTextFile(path, text);
+        TFileBuffer buffer = TFileBuffer::Read(path, 16);
+        QCOMPARE(buffer.Size(), text.size());
+        QVERIFY(std::string_view(buffer.Data(), buffer.Size()) == text);
+        for (size_t i = 0; i < 16; ++i)
+            QCOMPARE(buffer.Data()[buffer.Size() + i], '\0');
+    }
+
+    void fileBufferReadsFilesWithoutASize() {
+        // Files of /proc report no size; the buffer grows as it reads.
+        TFileBuffer buffer = TFileBuffer::Read("/proc/self/maps", 16);
+        QVERIFY(buffer.Size() > 0);
+        QCOMPARE(buffer.Data()[buffer.Size()], '\0');
+        QVERIFY_THROWS_EXCEPTION(std::system_error, TFileBuffer::Read(PathOf("missing"), 16));
     }
 
     void pathHelpers_data() {
