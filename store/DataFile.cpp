@@ -950,6 +950,7 @@ void TStore::Load() {
     Categories.Clear();
     Entries.Clear();
     NextId = 1;
+    FFreeIdScan = {};
 
     if (!PathExists(FileName)) {
         // A save that was cut short after moving the data file aside leaves

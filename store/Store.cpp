@@ -83,26 +83,38 @@ int32_t TStore::AllocateId() {
     if (NextId < INT32_MAX)
         return NextId++;
     // The counter is exhausted (a file carried an id at the very top of the
-    // range). Rather than wrap into negative ids, hand out the lowest id that
-    // no object uses; NextId stays at the top.
-    std::vector<int32_t> used;
-    used.reserve(Categories.size() + Entries.size());
-    for (const TCategory& c : Categories)
-        used.push_back(c.Id);
-    for (const TExpense& e : Entries)
-        used.push_back(e.Id);
-    std::sort(used.begin(), used.end());
-    int32_t candidate = 1;
-    for (int32_t id : used) {
-        if (id == candidate) {
-            if (candidate == INT32_MAX)
-                break;
-            ++candidate;
-        } else if (id > candidate) {
-            break;
-        }
+    // range). Rather than wrap into negative ids, hand out the lowest ids that
+    // no object uses; NextId stays at the top. The used ids are collected and
+    // sorted once and then walked with a cursor: every id handed out here is
+    // above the previous one, so an import of many entries into such a store
+    // stays linear instead of sorting all ids per entry.
+    if (!FFreeIdScan.Ready) {
+        FFreeIdScan.Used.clear();
+        FFreeIdScan.Used.reserve(Categories.size() + Entries.size());
+        for (const TCategory& c : Categories)
+            FFreeIdScan.Used.push_back(c.Id);
+        for (const TExpense& e : Entries)
+            FFreeIdScan.Used.push_back(e.Id);
+        std::sort(FFreeIdScan.Used.begin(), FFreeIdScan.Used.end());
+        FFreeIdScan.Pos = 0;
+        FFreeIdScan.Candidate = 1;
+        FFreeIdScan.Ready = true;
     }
-    return candidate;
+    const std::vector<int32_t>& used = FFreeIdScan.Used;
+    size_t& pos = FFreeIdScan.Pos;
+    int32_t& candidate = FFreeIdScan.Candidate;
+    while (pos < used.size() && used[pos] <= candidate) {
+        if (used[pos] == candidate) {
+            if (candidate == INT32_MAX)
+                return candidate; // every positive id is taken
+            ++candidate;
+        }
+        ++pos;
+    }
+    const int32_t id = candidate;
+    if (candidate < INT32_MAX)
+        ++candidate;
+    return id;
 }
 
 void TStore::EnsureCategoryIndex() const {

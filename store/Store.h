@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 // The error of the data file, the export and the import: an English message
 // that callers show inside a localized message box.
@@ -167,6 +168,16 @@ private:
     mutable uint64_t FIndexVersion = UINT64_MAX;
     // Categories.Version() at the last full sort; lets AddCategory insert in place.
     uint64_t FSortedVersion = UINT64_MAX;
+    // Free-id walk once NextId is exhausted (see AllocateId). Ids enter the
+    // store only through AllocateId and Load, so the snapshot stays valid
+    // until the next Load.
+    struct TFreeIdScan {
+        bool Ready = false;
+        std::vector<int32_t> Used; // sorted ids at the time of the snapshot
+        size_t Pos = 0;
+        int32_t Candidate = 1;
+    };
+    TFreeIdScan FFreeIdScan;
 };
 
 // Name handling shared by the store, the account and the views.

@@ -5,6 +5,7 @@
 #include "store/Store.h"
 
 #include <QtTest>
+#include <unordered_set>
 
 namespace {
 
@@ -77,6 +78,31 @@ private slots:
         QCOMPARE(store.AddCategory("B", "", "", false).Id, 1);
         QCOMPARE(store.AddEntry(TDate{2025, 1, 1}, 1, 0, "", false).Id, 2);
         QCOMPARE(store.NextId, INT32_MAX);
+    }
+
+    void exhaustedCounterFillsGapsUniquelyAndFast() {
+        // A store whose file carried the top id: ids 1, 3, 5, ... are taken.
+        TStore store("");
+        store.NextId = 1;
+        for (int i = 0; i < 1000; ++i) {
+            store.AddEntry(TDate{2025, 1, 1}, 1, 0, "", false);
+            store.AllocateId(); // leaves a gap
+        }
+        store.NextId = INT32_MAX;
+        // 50,000 allocations must each find the next free id without
+        // re-sorting every id (that made imports into such a store take minutes).
+        std::unordered_set<int32_t> seen;
+        for (const TExpense& e : store.Entries)
+            seen.insert(e.Id);
+        for (int i = 0; i < 50000; ++i) {
+            const int32_t id = store.AddEntry(TDate{2025, 1, 2}, 1, 0, "", false).Id;
+            QVERIFY(id > 0);
+            QVERIFY2(seen.insert(id).second, "id handed out twice");
+        }
+        QCOMPARE(store.NextId, INT32_MAX);
+        // The first gaps are filled in order.
+        QCOMPARE(store.Entries[1000].Id, 2);
+        QCOMPARE(store.Entries[1001].Id, 4);
     }
 
     void addTrimsAndKeepsTheRest_data() {
