@@ -6,6 +6,10 @@
 #include <QColor>
 #include <QImage>
 #include <QPoint>
+#include <QRect>
+
+#include <functional>
+#include <utility>
 
 class QWidget;
 
@@ -19,9 +23,21 @@ QColor At(const QImage& image, int x, int y);
 int Distance(const QColor& a, const QColor& b);
 QColor Hex(const char* hex);
 
+// The first and last columns of Area holding a pixel IsInk accepts, scanning
+// each column top down; -1 where there is none.
+std::pair<int, int> InkColumns(const QImage& image, const QRect& area,
+                               const std::function<bool(const QColor&)>& isInk);
+
+// The state every test starts from: light theme, left to right.
+void ResetLook();
+
 // Shows the widget without putting it on screen, so Qt delivers its resize
 // events (and can give it the focus).
 void ShowOffscreen(QWidget& widget);
+
+// Shows the window for real (the tab order only moves in an active window)
+// and gives Widget the focus; false when either does not happen in time.
+bool ShowActiveWithFocusOn(QWidget& window, QWidget* widget);
 
 void Enter(QWidget* widget);
 void Leave(QWidget* widget);

@@ -1,10 +1,12 @@
 #include "ControlTestSupport.h"
 
 #include "theme/Color.h"
+#include "theme/Palette.h"
 
 #include <QApplication>
 #include <QEnterEvent>
 #include <QMouseEvent>
+#include <QTest>
 #include <QWidget>
 
 #include <algorithm>
@@ -33,6 +35,33 @@ QColor Hex(const char* hex) {
     QColor c;
     HexToColor(QString::fromLatin1(hex), c);
     return c;
+}
+
+std::pair<int, int> InkColumns(const QImage& image, const QRect& area,
+                               const std::function<bool(const QColor&)>& isInk) {
+    int first = -1, last = -1;
+    for (int x = area.left(); x <= area.right(); ++x)
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            if (isInk(At(image, x, y))) {
+                if (first < 0)
+                    first = x;
+                last = x;
+                break;
+            }
+    return {first, last};
+}
+
+void ResetLook() {
+    SetTheme(false);
+    SetUiRightToLeft(false);
+}
+
+bool ShowActiveWithFocusOn(QWidget& window, QWidget* widget) {
+    window.show();
+    if (!QTest::qWaitForWindowActive(&window))
+        return false;
+    widget->setFocus();
+    return QTest::qWaitFor([widget] { return widget->hasFocus(); });
 }
 
 void ShowOffscreen(QWidget& widget) {

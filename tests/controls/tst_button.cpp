@@ -29,16 +29,8 @@ QColor TextInk(const QImage& image, const QColor& fill) {
 // Columns holding pixels other than the fill colour sampled at (6, h / 2).
 std::pair<int, int> ContentColumns(const QImage& image) {
     const QColor fill = At(image, 6, image.height() / 2);
-    int first = -1, last = -1;
-    for (int x = 4; x < image.width() - 4; ++x)
-        for (int y = 4; y < image.height() - 4; ++y)
-            if (Distance(At(image, x, y), fill) > 40) {
-                if (first < 0)
-                    first = x;
-                last = x;
-                break;
-            }
-    return {first, last};
+    return InkColumns(image, image.rect().adjusted(4, 4, -4, -4),
+                      [&](const QColor& c) { return Distance(c, fill) > 40; });
 }
 
 enum TState { stRest, stHover, stPressed, stChecked, stDisabled };
@@ -49,10 +41,7 @@ class TestButton : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() {
-        SetTheme(false);
-        SetUiRightToLeft(false);
-    }
+    void init() { ResetLook(); }
     void cleanup() { SetUiRightToLeft(false); }
 
     void defaults();
@@ -367,10 +356,7 @@ void TestButton::focusRingOnTab() {
     first->setGeometry(10, 10, 110, 38);
     auto* second = new TModernButton(QStringLiteral("Two"), bkSecondary, &window);
     second->setGeometry(150, 10, 110, 38);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    first->setFocus();
-    QTRY_VERIFY(first->hasFocus());
+    QVERIFY(ShowActiveWithFocusOn(window, first));
     QImage image = Render(second);
     QCOMPARE(At(image, 0, 19), Palette(prBorder));
     QCOMPARE(At(image, 1, 19), Palette(prSurface));

@@ -28,10 +28,7 @@ class TestInputFrame : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() {
-        SetTheme(false);
-        SetUiRightToLeft(false);
-    }
+    void init() { ResetLook(); }
     void cleanup() { SetUiRightToLeft(false); }
 
     void construction();
@@ -204,10 +201,7 @@ void TestInputFrame::clickOutsideEyeFocusesEditor() {
     other->setGeometry(0, 0, 30, 30);
     auto* frame = new TInputFrame(&window, ikLock, true, false);
     frame->setGeometry(20, 30, 300, 42);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    other->setFocus();
-    QTRY_VERIFY(other->hasFocus());
+    QVERIFY(ShowActiveWithFocusOn(window, other));
     QTest::mouseClick(frame, Qt::LeftButton, {}, QPoint(5, 21));
     QTRY_VERIFY(frame->Edit()->hasFocus());
     QVERIFY(frame->EditorFocused());
@@ -254,10 +248,7 @@ void TestInputFrame::focusRingOnTab() {
     frame->setGeometry(10, 50, 300, 42);
     auto* after = new TModernButton(QStringLiteral("After"), bkSecondary, &window);
     after->setGeometry(10, 100, 100, 18);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    before->setFocus();
-    QTRY_VERIFY(before->hasFocus());
+    QVERIFY(ShowActiveWithFocusOn(window, before));
 
     QImage image = Render(frame);
     QCOMPARE(At(image, 0, 21), Palette(prBorder));

@@ -1,3 +1,4 @@
+#include "ControlTestSupport.h"
 #include "controls/StrengthBar.h"
 #include "theme/Palette.h"
 #include "theme/PasswordStrength.h"
@@ -28,10 +29,7 @@ class TestStrengthBar : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() {
-        SetTheme(false);
-        SetUiRightToLeft(false);
-    }
+    void init() { controltest::ResetLook(); }
     void cleanup() { SetUiRightToLeft(false); }
 
     void defaults() {

@@ -32,16 +32,8 @@ protected:
 
 // Columns of the image whose pixels differ from the background.
 std::pair<int, int> InkColumns(const QImage& image, const QColor& background) {
-    int first = -1, last = -1;
-    for (int x = 0; x < image.width(); ++x)
-        for (int y = 0; y < image.height(); ++y)
-            if (At(image, x, y) != background) {
-                if (first < 0)
-                    first = x;
-                last = x;
-                break;
-            }
-    return {first, last};
+    return controltest::InkColumns(image, image.rect(),
+                                   [&](const QColor& c) { return c != background; });
 }
 
 } // namespace
@@ -50,10 +42,7 @@ class TestThemedControl : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() {
-        SetTheme(false);
-        SetUiRightToLeft(false);
-    }
+    void init() { ResetLook(); }
     void cleanup() { SetUiRightToLeft(false); }
 
     void backgroundWalksUpToThemedAncestor();

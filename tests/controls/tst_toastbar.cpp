@@ -30,19 +30,8 @@ bool IsInk(const QColor& c, const QColor& background) {
 
 // The first and last columns of x0..x1 (exclusive) with ink in rows 4..29.
 QPair<int, int> InkSpan(const QImage& image, int x0, int x1, const QColor& background) {
-    int first = -1;
-    int last = -1;
-    for (int x = x0; x < x1; ++x) {
-        for (int y = 4; y < 30; ++y) {
-            if (IsInk(image.pixelColor(x, y), background)) {
-                if (first < 0)
-                    first = x;
-                last = x;
-                break;
-            }
-        }
-    }
-    return {first, last};
+    return controltest::InkColumns(image, QRect(QPoint(x0, 4), QPoint(x1 - 1, 29)),
+                                   [&](const QColor& c) { return IsInk(c, background); });
 }
 
 } // namespace
