@@ -3,6 +3,7 @@
 // the pixel density so shapes can be judged closely.
 
 #include "tools/gallery/Gallery.h"
+#include "tools/gallery/Modes.h"
 
 #include "controls/StrengthBar.h"
 #include "controls/Surface.h"
@@ -19,19 +20,6 @@
 #include <QMouseEvent>
 
 namespace {
-
-struct TMode {
-    bool Dark;
-    bool RightToLeft;
-    const char* Name;
-};
-
-constexpr TMode kModes[] = {
-    {false, false, "light-ltr"},
-    {true, false, "dark-ltr"},
-    {false, true, "light-rtl"},
-    {true, true, "dark-rtl"},
-};
 
 constexpr qreal kRatio = 2.0;
 constexpr int kSheetWidth = 820;
@@ -71,11 +59,7 @@ public:
     // Shows the sheet so one control can hold the focus.
     void Focus(QWidget* w) {
         Layout();
-        FHost.show();
-        FHost.activateWindow();
-        QApplication::setActiveWindow(&FHost);
-        w->setFocus(Qt::TabFocusReason);
-        QApplication::processEvents();
+        gallery::Focus(&FHost, w);
     }
 
     void Save(const QString& outDir, const QString& name) {
@@ -111,9 +95,8 @@ void HoverLink(TWebLink* link) {
     MoveMouseTo(link, UiRightToLeft() ? link->width() - 1 - x : x);
 }
 
-void Sheet(const QString& outDir, const TMode& mode) {
-    SetTheme(mode.Dark);
-    SetUiRightToLeft(mode.RightToLeft);
+void Sheet(const QString& outDir, const gallery::TMode& mode) {
+    const gallery::TModeScope scope(mode);
     TSheet sheet;
     constexpr int kToggleWidth = 160;
 
@@ -170,9 +153,8 @@ void Sheet(const QString& outDir, const TMode& mode) {
 }
 
 void TogglesAndLinksPage(const QString& outDir) {
-    for (const TMode& mode : kModes)
+    for (const gallery::TMode& mode : gallery::kModes)
         Sheet(outDir, mode);
-    SetUiRightToLeft(false);
 }
 
 } // namespace
