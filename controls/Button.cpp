@@ -301,16 +301,6 @@ void TModernButton::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-void TModernButton::focusInEvent(QFocusEvent* event) {
-    TThemedControl::focusInEvent(event);
-    update();
-}
-
-void TModernButton::focusOutEvent(QFocusEvent* event) {
-    TThemedControl::focusOutEvent(event);
-    update();
-}
-
 void TModernButton::changeEvent(QEvent* event) {
     TThemedControl::changeEvent(event);
     if (event->type() == QEvent::EnabledChange)

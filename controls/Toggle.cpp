@@ -117,13 +117,3 @@ void TToggleSwitch::keyPressEvent(QKeyEvent* event) {
     // button answers Enter).
     TThemedControl::keyPressEvent(event);
 }
-
-void TToggleSwitch::focusInEvent(QFocusEvent* event) {
-    TThemedControl::focusInEvent(event);
-    update();
-}
-
-void TToggleSwitch::focusOutEvent(QFocusEvent* event) {
-    TThemedControl::focusOutEvent(event);
-    update();
-}

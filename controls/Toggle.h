@@ -37,8 +37,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
+    // No focus handlers: QWidget's own repaint on focus in and out, which
+    // draws or clears the focus ring.
 
 private:
     bool FChecked = false;
