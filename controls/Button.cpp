@@ -124,12 +124,7 @@ void TModernButton::SetChecked(bool checked) {
         return;
     FChecked = checked;
     update();
-    if (QAccessible::isActive()) {
-        QAccessible::State changed;
-        changed.checked = true;
-        QAccessibleStateChangeEvent event(this, changed);
-        QAccessible::updateAccessibility(&event);
-    }
+    NotifyAccessibleCheckedChanged();
 }
 
 void TModernButton::SetContentAlign(int align) {

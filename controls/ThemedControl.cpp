@@ -136,6 +136,15 @@ void TThemedControl::CaptionChanged() {
     update();
 }
 
+void TThemedControl::NotifyAccessibleCheckedChanged() {
+    if (!QAccessible::isActive())
+        return;
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
 void TThemedControl::Paint(QPainter& canvas) {
     canvas.fillRect(rect(), ParentBackgroundColor());
 }

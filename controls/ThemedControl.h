@@ -75,6 +75,8 @@ protected:
     virtual void Paint(QPainter& canvas);
     // Called after the caption changed; the base repaints.
     virtual void CaptionChanged();
+    // Tells assistive tools that the checked state changed (when any listen).
+    void NotifyAccessibleCheckedChanged();
 
     void paintEvent(QPaintEvent* event) override;
 

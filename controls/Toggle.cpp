@@ -36,12 +36,7 @@ void TToggleSwitch::SetChecked(bool checked) {
         return;
     FChecked = checked;
     update();
-    if (QAccessible::isActive()) {
-        QAccessible::State changed;
-        changed.checked = true;
-        QAccessibleStateChangeEvent event(this, changed);
-        QAccessible::updateAccessibility(&event);
-    }
+    NotifyAccessibleCheckedChanged();
     // A copy, so a handler that deletes the switch does not destroy the
     // function it is running in.
     if (const TNotifyEvent onChange = OnChange)
