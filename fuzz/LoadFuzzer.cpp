@@ -2,6 +2,8 @@
 // in a loaded store or EStoreError, never in a crash, a hang or undefined
 // behaviour. A loaded store must also survive its own round trip: the
 // document it writes loads again into a store that writes the same document.
+// And whether the text is parsed whole or cut into pieces parsed on several
+// threads (as large files are), the outcome must be the same.
 //
 // Build:  make fuzz            (binary: build-fuzz/fuzz/fuzz_load)
 // Run:    build-fuzz/fuzz/fuzz_load -max_len=65536 -timeout=10 \
@@ -9,6 +11,7 @@
 // Keep the corpus small: new finds go to a scratch folder listed first,
 // e.g. `fuzz_load scratch/ fuzz/corpus/load`, and only a few are kept.
 
+#include "store/DocumentReader.h"
 #include "store/Store.h"
 
 #include <cstdio>
@@ -42,18 +45,32 @@ void WriteFile(const std::string& path, const void* data, size_t size) {
     std::fclose(f);
 }
 
+// The document the loaded store writes, or "damaged".
+std::string Outcome(TStore& store) {
+    try {
+        store.Load();
+    } catch (const EStoreError&) {
+        return "damaged";
+    }
+    return store.BuildDocument(true);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string path = ScratchFolder() + "/data.json";
     WriteFile(path, data, size);
 
+    // Cut wherever the layout allows, into up to three pieces.
+    SetDocumentSplitting(1, 3);
+    TStore pieces(path);
+    const std::string cut = Outcome(pieces);
+    SetDocumentSplitting(1, 1);
     TStore store(path);
-    try {
-        store.Load();
-    } catch (const EStoreError&) {
+    if (Outcome(store) != cut)
+        std::abort();
+    if (cut == "damaged")
         return 0;
-    }
     // Touch what the views touch.
     for (const TCategory& c : store.Categories)
         (void)store.FindCategoryByName(c.Name, c.IsIncome);

@@ -1,0 +1,43 @@
+#pragma once
+// Reading a data-file or export document into plain lists, before anything
+// of it reaches a store.
+
+#include "store/Store.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+constexpr int32_t kDefaultIterations = 300000;
+
+// Everything read from one document. Nothing reaches the store until the
+// whole text has parsed, so a damaged file changes nothing but the lists
+// that Load empties first.
+struct TDocument {
+    int32_t NextId = 1;
+    bool HasSettings = false;
+    std::optional<std::string> Language;
+    std::optional<bool> Dark;
+    bool IncomeDefaults = false;
+    std::optional<std::string> Currency;
+    bool HasAdmin = false;
+    std::string AdminUser, Salt, Hash;
+    int32_t Iterations = kDefaultIterations;
+    std::vector<std::unique_ptr<TCategory>> Categories;
+    std::vector<std::unique_ptr<TExpense>> Entries;
+};
+
+// Reads the file and parses it; nullopt when it is not a JSON document whose
+// top level is an object. The file layer's errors pass through.
+std::optional<TDocument> ReadDocument(const std::string& path);
+
+// How ReadDocument may cut a large file into pieces parsed on several
+// threads: pieces of at least minPieceBytes, at most maxPieces of them (1:
+// never cut; 0 or less: one per processor, at most eight). Tests and the
+// fuzzer use it to cut small files.
+void SetDocumentSplitting(size_t minPieceBytes, int maxPieces);
+// How many pieces the latest ReadDocument parsed the file in (1: whole).
+size_t LastDocumentPieces();

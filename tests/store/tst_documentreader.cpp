@@ -1,0 +1,192 @@
+// Parsing a large document in pieces on several threads: whatever the text,
+// the store must come out exactly as from parsing it whole, and a cut in the
+// wrong place must never be trusted.
+
+#include "store/DocumentReader.h"
+#include "store/Store.h"
+#include "support_files.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+TDateTime FixedNow() {
+    return {{2025, 3, 7}, 9, 5, 42};
+}
+
+constexpr size_t kDefaultMinPiece = size_t(1) << 20;
+
+// A data file in the layout the program writes: every category and
+// `entries` entries with descriptions that look like the text between two
+// entries, once escaped.
+std::string WrittenDocument(int entries, int extraCategories = 0) {
+    TStore store("");
+    store.SeedExpenseCategories();
+    store.SeedIncomeCategories();
+    for (int i = 0; i < extraCategories; ++i)
+        store.AddCategory("Category " + std::to_string(i), "other", "#64748B", i % 2 == 0);
+    const char* const descriptions[] = {"Lunch", "x\n    },\n    {\n      \"id\": 7", "",
+                                        "مطعم \"big\" a\\b", "gjellë në kafe"};
+    for (int i = 0; i < entries; ++i) {
+        const TCategory& c = store.CategoryAt(i % store.CategoryCount());
+        store.AddEntry(AddDays(TDate{2024, 1, 1}, i), 100 * i + 7, c.Id, descriptions[i % 5],
+                       c.IsIncome);
+    }
+    store.AdminUser = "admin";
+    store.Salt = "000102030405060708090a0b0c0d0e0f";
+    store.Hash = "56909f5b84b82d159f1aa0eefbd0c75a1ded730c34fca15e7328cec6e0565374";
+    store.Iterations = 300000;
+    return store.BuildDocument(true);
+}
+
+// The text with `from` replaced by `to` at its first occurrence after the
+// given share of the text (so in one of the later pieces).
+std::string ReplacedAfter(std::string text, double share, std::string_view from,
+                          std::string_view to) {
+    const size_t at = text.find(from, size_t(double(text.size()) * share));
+    if (at == std::string::npos)
+        qFatal("fixture text not found");
+    return text.replace(at, from.size(), to);
+}
+
+// The text with `member` added as the top level's first member.
+std::string WithFirstMember(const std::string& text, std::string_view member) {
+    return "{\n  " + std::string(member) + "," + text.substr(1);
+}
+
+// The text with `member` added as the top level's last member.
+std::string WithLastMember(const std::string& text, std::string_view member) {
+    const size_t close = text.rfind('}');
+    return text.substr(0, close) + ",\n  " + std::string(member) + "\n}";
+}
+
+std::string Nested(int depth) {
+    return std::string(size_t(depth), '[') + std::string(size_t(depth), ']');
+}
+
+} // namespace
+
+class TDocumentReaderTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> FDir;
+
+    // Loads the text as a data file parsed in at most maxPieces pieces; the
+    // document the loaded store writes, or "damaged".
+    std::string Loaded(const std::string& text, int maxPieces) {
+        SetDocumentSplitting(1, maxPieces);
+        const std::string path = FDir->filePath("data.json").toStdString();
+        WriteTextFile(path, text);
+        TStore store(path);
+        try {
+            store.Load();
+        } catch (const EStoreError&) {
+            return "damaged";
+        }
+        return store.BuildDocument(true);
+    }
+
+private slots:
+    void init() {
+        SetClock(FixedNow);
+        FDir = std::make_unique<QTemporaryDir>();
+        QVERIFY(FDir->isValid());
+    }
+    void cleanup() {
+        SetClock(nullptr);
+        SetDocumentSplitting(kDefaultMinPiece, 0);
+    }
+
+    void piecesGiveTheWholeParse_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("split");   // whether the pieces are trusted
+        QTest::addColumn<bool>("damaged"); // the outcome of either way
+        const std::string written = WrittenDocument(60);
+        const auto row = [](const char* name, const std::string& text, bool split, bool damaged) {
+            QTest::newRow(name) << QByteArray::fromStdString(text) << split << damaged;
+        };
+        row("written file", written, true, false);
+        row("byte order mark", "\xEF\xBB\xBF" + written, true, false);
+        {
+            std::string undated = written;
+            for (size_t at; (at = undated.find("\"date\"")) != std::string::npos;)
+                undated.replace(at, 6, "\"when\"");
+            row("entries without a day take today's", undated, true, false);
+        }
+        // A piece refuses numbers beyond the double range; the whole parse reads them.
+        row("huge number in a later piece",
+            ReplacedAfter(written, 0.8, "\"amount\": ", "\"amount\": 1e999, \"x\": "), false,
+            false);
+        row("nesting at the limit inside an entry",
+            ReplacedAfter(written, 0.8, "\"amount\"", "\"junk\": " + Nested(9997) + ", \"amount\""),
+            true, false);
+        row("nesting beyond the limit inside an entry",
+            ReplacedAfter(written, 0.8, "\"amount\"", "\"junk\": " + Nested(9998) + ", \"amount\""),
+            false, true);
+
+        // Cuts that a piece must refuse. Where a cut could also fall
+        // elsewhere, the odd part takes up most of the text.
+        row("member after the entry list", WithLastMember(written, "\"junk\": 1"), false, false);
+        row("second entry list",
+            WithLastMember(written, "\"expenses\": [\n    {\n      \"id\": 999\n    },\n    {\n"
+                                    "      \"id\": 998\n    }\n  ]"),
+            false, false);
+        row("cuts in the category list", WrittenDocument(2, 300), false, false);
+        std::string junk = "[\n    {\n    }";
+        for (int i = 0; i < 4000; ++i)
+            junk += ",\n    {\n      \"id\": 5\n    }";
+        junk += "\n  ]";
+        row("cuts in a list nobody reads", WithFirstMember(written, "\"junk\": " + junk), false,
+            false);
+        row("cuts in a list nobody reads, after the entries",
+            WithLastMember(written, "\"junk\": " + junk), false, false);
+        row("cuts in a second entry list", WithLastMember(written, "\"expenses\": " + junk), false,
+            false);
+        row("cuts in a list inside an entry",
+            ReplacedAfter(written, 0.1, "\"amount\"", "\"junk\": " + junk + ", \"amount\""), false,
+            false);
+
+        // Damage in a later piece.
+        row("stray comma", ReplacedAfter(written, 0.6, "\"amount\": ", "\"amount\": ,"), false,
+            true);
+        row("NUL", ReplacedAfter(written, 0.6, "\"amount\"", std::string("\"amo\0nt\"", 8)), false,
+            true);
+        row("cut short", written.substr(0, written.size() - 3), false, true);
+        row("text after the document", written + "x", false, true);
+        row("document closed by a bracket", written.substr(0, written.rfind('}')) + "]", false,
+            true);
+        row("second document", written + written, false, true);
+        row("list closed early",
+            ReplacedAfter(written, 0.6, "\n    },\n    {\n", "\n    }],\n    {\n"), false, true);
+    }
+    void piecesGiveTheWholeParse() {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, split);
+        QFETCH(bool, damaged);
+        const std::string text = content.toStdString();
+        const std::string whole = Loaded(text, 1);
+        QCOMPARE(LastDocumentPieces(), size_t(1));
+        QCOMPARE(whole == "damaged", damaged);
+        for (const int pieces : {2, 3, 8}) {
+            QCOMPARE(Loaded(text, pieces), whole);
+            QCOMPARE(LastDocumentPieces() > 1, split);
+        }
+    }
+
+    void smallFilesAreParsedWhole() {
+        SetDocumentSplitting(kDefaultMinPiece, 8);
+        const std::string path = FDir->filePath("data.json").toStdString();
+        WriteTextFile(path, WrittenDocument(60));
+        TStore store(path);
+        store.Load();
+        QCOMPARE(LastDocumentPieces(), size_t(1));
+        QCOMPARE(store.EntryCount(), 60);
+    }
+};
+
+QTEST_APPLESS_MAIN(TDocumentReaderTest)
+#include "tst_documentreader.moc"
