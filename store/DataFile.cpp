@@ -7,10 +7,8 @@
 #include "platform/DurableFile.h"
 #include "platform/FileIo.h"
 #include "store/DocumentReader.h"
+#include "store/DocumentWriter.h"
 #include "store/Store.h"
-
-#include <rapidjson/prettywriter.h>
-#include <rapidjson/stringbuffer.h>
 
 #include <algorithm>
 #include <climits>
@@ -65,8 +63,6 @@ void ApplyDocument(TStore& store, TDocument& doc) {
     store.SortCategories();
 }
 
-// ---------------------------------------------------------------- writing
-
 // Writes digits without the cost of a formatted print.
 char* PutDigits(char* out, int value, int width) {
     for (int i = width - 1; i >= 0; --i) {
@@ -76,7 +72,8 @@ char* PutDigits(char* out, int value, int width) {
     return out + width;
 }
 
-// "yyyy-mm-dd" into out (10 bytes) when the day fits the pattern.
+} // namespace
+
 bool FormatDay(const TDate& day, char* out) {
     if (day.Year < 0 || day.Year > 9999 || day.Month < 0 || day.Month > 99 || day.Day < 0 ||
         day.Day > 99)
@@ -88,45 +85,6 @@ bool FormatDay(const TDate& day, char* out) {
     PutDigits(p, day.Day, 2);
     return true;
 }
-
-// The PrettyWriter with one addition: texts that never need escaping
-// (member names, kinds, days) are copied in whole with their quotes instead
-// of character by character through the escaping loop.
-class TWriter : public rapidjson::PrettyWriter<rapidjson::StringBuffer> {
-public:
-    explicit TWriter(rapidjson::StringBuffer& out) : PrettyWriter(out) { SetIndent(' ', 2); }
-
-    // A string value (or member name) that holds no character to escape.
-    void Plain(std::string_view text) {
-        PrettyPrefix(rapidjson::kStringType);
-        char* p = os_->Push(text.size() + 2);
-        p[0] = '"';
-        std::memcpy(p + 1, text.data(), text.size());
-        p[text.size() + 1] = '"';
-    }
-};
-
-void PutString(TWriter& w, std::string_view text) {
-    w.String(text.data(), rapidjson::SizeType(text.size()));
-}
-
-void PutKey(TWriter& w, std::string_view key) {
-    w.Plain(key);
-}
-
-void PutDay(TWriter& w, const TDate& day) {
-    char buffer[10];
-    if (FormatDay(day, buffer))
-        w.Plain(std::string_view(buffer, 10));
-    else
-        PutString(w, DayText(day));
-}
-
-const char* KindText(bool isIncome) {
-    return isIncome ? "income" : "expense";
-}
-
-} // namespace
 
 std::string DayText(const TDate& day) {
     char buffer[10];
@@ -158,110 +116,6 @@ std::string ExportStampText(const TDateTime& moment) {
 }
 
 namespace {
-
-// Receives the document piece by piece; empty: keep it all in the buffer.
-using TPieceSink = std::function<void(std::string_view piece)>;
-// Size of the pieces handed to a sink.
-constexpr size_t kPieceSize = 1 << 20;
-
-void Drain(rapidjson::StringBuffer& out, const TPieceSink& sink, size_t atLeast) {
-    if (sink && out.GetSize() >= atLeast) {
-        sink(std::string_view(out.GetString(), out.GetSize()));
-        out.Clear();
-    }
-}
-
-void WriteDocument(const TStore& store, bool full, rapidjson::StringBuffer& out,
-                   const TPieceSink& sink = {}) {
-    out.Clear();
-    // About 230 bytes per entry in the indented form: one allocation up front.
-    out.Reserve(sink ? kPieceSize + 4096
-                     : 4096 + store.Entries.size() * 240 + store.Categories.size() * 160);
-    TWriter w(out);
-    w.StartObject();
-    PutKey(w, "format");
-    w.Int(1);
-    PutKey(w, "app");
-    PutString(w, "Quorvel");
-    PutKey(w, "nextId");
-    w.Int(store.NextId);
-
-    PutKey(w, "settings");
-    w.StartObject();
-    if (full) {
-        PutKey(w, "language");
-        PutString(w, store.Language);
-        PutKey(w, "dark");
-        w.Bool(store.Dark);
-        PutKey(w, "incomeDefaults");
-        w.Bool(store.IncomeDefaults);
-    }
-    PutKey(w, "currency");
-    PutString(w, store.Currency);
-    w.EndObject();
-
-    if (full && store.HasAccount()) {
-        PutKey(w, "admin");
-        w.StartObject();
-        PutKey(w, "user");
-        PutString(w, store.AdminUser);
-        PutKey(w, "salt");
-        PutString(w, store.Salt);
-        PutKey(w, "hash");
-        PutString(w, store.Hash);
-        PutKey(w, "iterations");
-        w.Int(store.Iterations);
-        w.EndObject();
-    }
-    if (!full) {
-        PutKey(w, "exported");
-        PutString(w, ExportStampText(Now()));
-    }
-
-    PutKey(w, "categories");
-    w.StartArray();
-    for (const TCategory& c : store.Categories) {
-        w.StartObject();
-        PutKey(w, "id");
-        w.Int(c.Id);
-        PutKey(w, "type");
-        w.Plain(KindText(c.IsIncome));
-        PutKey(w, "name");
-        PutString(w, c.Name);
-        PutKey(w, "icon");
-        PutString(w, c.Icon);
-        PutKey(w, "color");
-        PutString(w, c.Color);
-        w.EndObject();
-        Drain(out, sink, kPieceSize);
-    }
-    w.EndArray();
-
-    PutKey(w, "expenses");
-    w.StartArray();
-    for (const TExpense& e : store.Entries) {
-        w.StartObject();
-        PutKey(w, "id");
-        w.Int(e.Id);
-        PutKey(w, "type");
-        w.Plain(KindText(e.IsIncome));
-        PutKey(w, "date");
-        PutDay(w, e.Date);
-        PutKey(w, "amount");
-        w.Int64(e.Amount);
-        PutKey(w, "category");
-        w.Int(e.CategoryId);
-        PutKey(w, "description");
-        PutString(w, e.Description);
-        PutKey(w, "created");
-        PutDay(w, e.Created.Date);
-        w.EndObject();
-        Drain(out, sink, kPieceSize);
-    }
-    w.EndArray();
-    w.EndObject();
-    Drain(out, sink, 0);
-}
 
 // Steps shared by Save and WriteFileSafely: the content goes to path + ".tmp"
 // (produced by `produce`, synced), then the previous file moves aside or is
@@ -338,17 +192,18 @@ void TStore::Load() {
 }
 
 std::string TStore::BuildDocument(bool full) const {
-    rapidjson::StringBuffer out;
-    WriteDocument(*this, full, out);
-    return std::string(out.GetString(), out.GetSize());
+    std::string text;
+    // About 230 bytes per entry in the indented form: one allocation up front.
+    text.reserve(4096 + Entries.size() * 240 + Categories.size() * 160);
+    WriteDocument(*this, full, [&text](std::string_view piece) { text += piece; });
+    return text;
 }
 
 void TStore::Save() const {
     // The same as writing BuildDocument(true) through WriteFileSafely, but
     // the document goes to the disk while it is being built.
     ReplaceThroughTemporary(FileName, true, [this](TDurableFile& file) {
-        rapidjson::StringBuffer out;
-        WriteDocument(*this, true, out, [&file](std::string_view piece) { file.Write(piece); });
+        WriteDocument(*this, true, [&file](std::string_view piece) { file.Write(piece); });
     });
 }
 

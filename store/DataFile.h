@@ -12,5 +12,8 @@
 bool ReadDayText(std::string_view text, TDate& day);
 // "yyyy-mm-dd".
 std::string DayText(const TDate& day);
+// "yyyy-mm-dd" into out (10 bytes, no terminating NUL) when the day fits the
+// pattern; false otherwise.
+bool FormatDay(const TDate& day, char* out);
 // "yyyy-mm-dd hh:nn", the moment written into an export.
 std::string ExportStampText(const TDateTime& moment);
