@@ -85,6 +85,21 @@ void Drain(rapidjson::StringBuffer& out, const TPieceSink& sink, size_t atLeast)
     }
 }
 
+void PutCategory(TWriter& w, const TCategory& c) {
+    w.StartObject();
+    PutKey(w, "id");
+    w.Int(c.Id);
+    PutKey(w, "type");
+    w.Plain(KindText(c.IsIncome));
+    PutKey(w, "name");
+    PutString(w, c.Name);
+    PutKey(w, "icon");
+    PutString(w, c.Icon);
+    PutKey(w, "color");
+    PutString(w, c.Color);
+    w.EndObject();
+}
+
 void PutEntry(TWriter& w, const TExpense& e) {
     w.StartObject();
     PutKey(w, "id");
@@ -295,18 +310,7 @@ void WriteDocument(const TStore& store, bool full, const TPieceSink& sink) {
     PutKey(w, "categories");
     w.StartArray();
     for (const TCategory& c : store.Categories) {
-        w.StartObject();
-        PutKey(w, "id");
-        w.Int(c.Id);
-        PutKey(w, "type");
-        w.Plain(KindText(c.IsIncome));
-        PutKey(w, "name");
-        PutString(w, c.Name);
-        PutKey(w, "icon");
-        PutString(w, c.Icon);
-        PutKey(w, "color");
-        PutString(w, c.Color);
-        w.EndObject();
+        PutCategory(w, c);
         Drain(out, sink, kPieceSize);
     }
     w.EndArray();
