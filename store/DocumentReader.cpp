@@ -5,6 +5,7 @@
 #include "store/DocumentReader.h"
 
 #include "platform/FileBuffer.h"
+#include "platform/FileRanges.h"
 #include "store/DataFile.h"
 
 #include <rapidjson/reader.h>
@@ -674,43 +675,66 @@ std::atomic<size_t> gMinPieceBytes{size_t(1) << 20};
 std::atomic<int> gMaxPieces{DefaultPieceCount()};
 std::atomic<size_t> gLastPieces{0};
 
-// Commas that cut the text into about `pieces` pieces of about equal size;
-// fewer when the boundaries run out.
-std::vector<size_t> FindCuts(std::string_view text, size_t pieces) {
+// Where the first entry boundary starting in [from, until) has its comma;
+// npos when there is none. The file is read in windows of `window` bytes,
+// each with the bytes of a boundary that starts at its end.
+size_t FindBoundary(const TFileRanges& file, size_t from, size_t until, size_t window) {
+    std::string buffer;
+    const size_t overlap = kEntryBoundary.size() - 1;
+    for (size_t at = from; at < until; at += window) {
+        const size_t length = std::min(window + overlap, file.Size() - at);
+        buffer.resize(length);
+        if (!file.ReadAt(at, length, buffer.data()))
+            return std::string_view::npos;
+        const size_t hit = std::string_view(buffer).find(kEntryBoundary);
+        if (hit != std::string_view::npos)
+            return at + hit < until ? at + hit + kCommaInBoundary : std::string_view::npos;
+    }
+    return std::string_view::npos;
+}
+
+// Commas that cut the file's text (from `start` on) into about `pieces`
+// pieces of about equal size: each looked for in its own stretch of the
+// text, so there are fewer when the boundaries run out.
+std::vector<size_t> FindCuts(const TFileRanges& file, size_t start, size_t pieces, size_t window) {
     std::vector<size_t> cuts;
-    size_t from = 0;
+    const size_t stretch = (file.Size() - start) / pieces;
+    size_t from = start;
     for (size_t i = 1; i < pieces; ++i) {
-        const size_t target = std::max(from, text.size() / pieces * i);
-        const size_t hit = text.find(kEntryBoundary, target);
-        if (hit == std::string_view::npos)
-            break;
-        cuts.push_back(hit + kCommaInBoundary);
-        from = hit + kEntryBoundary.size() - 1;
+        const size_t until = i + 1 == pieces ? file.Size() : start + stretch * (i + 1);
+        const size_t comma = FindBoundary(file, std::max(from, start + stretch * i), until, window);
+        if (comma == std::string_view::npos)
+            continue;
+        cuts.push_back(comma);
+        from = comma - kCommaInBoundary + kEntryBoundary.size() - 1;
     }
     return cuts;
 }
 
 enum TPieceKind { pkFirst, pkMiddle, pkLast };
 
-// Parses one piece from a copy of its own. The first piece (the document up
-// to the first cut) is closed with "]}": it proves its cut right when the
-// document ends exactly there and the "]" closed the entry list being filled.
-// A middle piece (the text between two cuts, without the comma and the line
-// break) is framed as "[" ... "]": right when that list ends exactly at the
+// Reads one piece of the file into a text of its own and parses it. The first piece (the document
+// up to the first cut) is closed with "]}": it proves its cut right when the document ends exactly
+// there and the "]" closed the entry list being filled. A middle piece (the text between two cuts,
+// without the comma and the line break) is framed as "[" ... "]": right when that list ends exactly
+// at the
 // "]", so the piece is nothing but whole entries. The last piece is opened
 // with "[": right when its list is followed by nothing but the document's
 // closing brace and white space.
-bool ParsePiece(std::string_view piece, TPieceKind kind, const TDate& today, TDocument& doc) {
+bool ParsePiece(const TFileRanges& file, size_t begin, size_t end, TPieceKind kind,
+                const TDate& today, TDocument& doc) {
     const std::string_view head = kind == pkFirst ? "" : "[";
     const std::string_view tail = kind == pkFirst ? "]}" : kind == pkMiddle ? "]" : "";
-    const size_t length = head.size() + piece.size() + tail.size();
+    const size_t length = head.size() + (end - begin) + tail.size();
     const std::unique_ptr<char[]> text(new char[length + kParsePadding]);
     char* p = text.get();
-    for (const std::string_view part : {head, piece, tail}) {
-        std::memcpy(p, part.data(), part.size());
-        p += part.size();
-    }
-    std::memset(p, 0, kParsePadding);
+    std::memcpy(p, head.data(), head.size());
+    p += head.size();
+    if (!file.ReadAt(begin, end - begin, p))
+        return false;
+    p += end - begin;
+    std::memcpy(p, tail.data(), tail.size());
+    std::memset(p + tail.size(), 0, kParsePadding);
 
     TLoadHandler handler(doc, kind == pkFirst ? tkDocument : tkEntryList, today);
     rapidjson::InsituStringStream stream(text.get());
@@ -736,26 +760,32 @@ bool ParsePiece(std::string_view piece, TPieceKind kind, const TDate& today, TDo
     return false;
 }
 
-// The document parsed in pieces on several threads; the text itself is only
-// read. nullopt when it was not cut, or when a piece did not prove its cut
-// right.
-std::optional<TDocument> ParseInPieces(std::string_view text) {
+// The document read and parsed in pieces on several threads. nullopt when
+// the file was not cut, or when a piece did not prove its cut right.
+std::optional<TDocument> ParseInPieces(const TFileRanges& file) {
     const size_t minPiece = std::max<size_t>(gMinPieceBytes.load(), 1);
     const size_t wanted =
-        std::min<size_t>(size_t(std::max(gMaxPieces.load(), 1)), text.size() / minPiece);
+        std::min<size_t>(size_t(std::max(gMaxPieces.load(), 1)), file.Size() / minPiece);
     if (wanted < 2)
         return std::nullopt;
-    const std::vector<size_t> cuts = FindCuts(text, wanted);
+    char mark[3];
+    const size_t start = file.ReadAt(0, 3, mark) ? ByteOrderMarkLength(mark, 3) : 0;
+    // Boundaries lie a few hundred bytes apart in a written file.
+    const size_t window = std::clamp<size_t>(minPiece, 64, 64 << 10);
+    const std::vector<size_t> cuts = FindCuts(file, start, wanted, window);
     if (cuts.empty())
         return std::nullopt;
 
-    std::vector<std::string_view> pieces;
-    size_t begin = 0;
+    struct TRange {
+        size_t Begin, End;
+    };
+    std::vector<TRange> pieces;
+    size_t begin = start;
     for (const size_t cut : cuts) {
-        pieces.push_back(text.substr(begin, cut - begin));
+        pieces.push_back({begin, cut});
         begin = cut + 2; // past the comma and the line break
     }
-    pieces.push_back(text.substr(begin));
+    pieces.push_back({begin, file.Size()});
     const size_t count = pieces.size();
 
     const TDate today = ::Today(); // one day for entries without one, in every piece
@@ -765,7 +795,7 @@ std::optional<TDocument> ParseInPieces(std::string_view text) {
     const auto parse = [&](size_t i) {
         try {
             const TPieceKind kind = i == 0 ? pkFirst : i + 1 == count ? pkLast : pkMiddle;
-            proved[i] = ParsePiece(pieces[i], kind, today, docs[i]);
+            proved[i] = ParsePiece(file, pieces[i].Begin, pieces[i].End, kind, today, docs[i]);
         } catch (...) {
             errors[i] = std::current_exception();
         }
@@ -815,11 +845,13 @@ size_t LastDocumentPieces() {
 
 std::optional<TDocument> ReadDocument(const std::string& path) {
     gLastPieces = 1;
+    {
+        const TFileRanges file(path);
+        if (std::optional<TDocument> doc = ParseInPieces(file))
+            return doc;
+    }
     TFileBuffer text = TFileBuffer::Read(path, kParsePadding);
     size_t start = ByteOrderMarkLength(text.Data(), text.Size());
-    if (std::optional<TDocument> doc =
-            ParseInPieces(std::string_view(text.Data() + start, text.Size() - start)))
-        return doc;
     TDocument doc;
     TParseResult result = ParseInPlace(text.Data() + start, text.Size() - start, doc);
     if (result == prHugeNumber) {

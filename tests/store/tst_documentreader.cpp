@@ -2,6 +2,7 @@
 // the store must come out exactly as from parsing it whole, and a cut in the
 // wrong place must never be trusted.
 
+#include "platform/FileIo.h"
 #include "store/DocumentReader.h"
 #include "store/Store.h"
 #include "support_files.h"
@@ -9,8 +10,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
 #include <memory>
 #include <string>
+#include <system_error>
+#include <thread>
 
 namespace {
 
@@ -98,6 +102,7 @@ private slots:
     }
     void cleanup() {
         SetClock(nullptr);
+        SetFileFaultHook({});
         SetDocumentSplitting(kDefaultMinPiece, 0);
     }
 
@@ -175,6 +180,33 @@ private slots:
             QCOMPARE(Loaded(text, pieces), whole);
             QCOMPARE(LastDocumentPieces() > 1, split);
         }
+    }
+
+    void readErrorsOfAnyThreadAreRaised_data() {
+        QTest::addColumn<bool>("onlyOtherThreads");
+        QTest::newRow("every read") << false;
+        QTest::newRow("reads on other threads") << true;
+    }
+    void readErrorsOfAnyThreadAreRaised() {
+        QFETCH(bool, onlyOtherThreads);
+        const std::string path = FDir->filePath("data.json").toStdString();
+        WriteTextFile(path, WrittenDocument(60));
+        SetDocumentSplitting(1, 4);
+        const std::thread::id caller = std::this_thread::get_id();
+        SetFileFaultHook([&](TFileStep step, const std::string&) {
+            const bool fails =
+                step == fsRead && (!onlyOtherThreads || std::this_thread::get_id() != caller);
+            return fails ? EIO : 0;
+        });
+        TStore store(path);
+        try {
+            store.Load();
+            QFAIL("no error raised");
+        } catch (const std::system_error& e) {
+            QCOMPARE(e.code().value(), EIO);
+            QCOMPARE(std::string(e.what()).find("Cannot read the file " + path), size_t(0));
+        }
+        QCOMPARE(store.EntryCount(), 0);
     }
 
     void smallFilesAreParsedWhole() {
