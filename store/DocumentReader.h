@@ -2,6 +2,7 @@
 // Reading a data-file or export document into plain lists, before anything
 // of it reaches a store.
 
+#include "store/Account.h"
 #include "store/Store.h"
 
 #include <cstddef>
@@ -10,8 +11,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-constexpr int32_t kDefaultIterations = 300000;
 
 // Everything read from one document. Nothing reaches the store until the
 // whole text has parsed, so a damaged file changes nothing but the lists
@@ -25,7 +24,7 @@ struct TDocument {
     std::optional<std::string> Currency;
     bool HasAdmin = false;
     std::string AdminUser, Salt, Hash;
-    int32_t Iterations = kDefaultIterations;
+    int32_t Iterations = AccountIterations; // when the file names none
     std::vector<std::unique_ptr<TCategory>> Categories;
     std::vector<std::unique_ptr<TExpense>> Entries;
 };
