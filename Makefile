@@ -9,7 +9,7 @@ PACKAGES := build-essential cmake ninja-build qt6-base-dev rapidjson-dev fonts-n
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS := $(shell nproc)
 
-.PHONY: deps build run test asan asan-test bench gallery fuzz clean
+.PHONY: deps build run test asan asan-test tsan-test bench gallery fuzz clean
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -39,6 +39,12 @@ test: build
 asan-test:
 	$(MAKE) test BUILD=build-asan BUILD_TYPE=Debug CMAKE_FLAGS="-DQUORVEL_SANITIZE=ON"
 
+# The Qt-free libraries' tests under ThreadSanitizer: loading and saving a
+# large data file run on several threads.
+tsan-test:
+	TSAN_OPTIONS="suppressions=$(CURDIR)/tests/tsan-suppressions.txt halt_on_error=1" \
+	    $(MAKE) test BUILD=build-tsan CMAKE_FLAGS="-DQUORVEL_TSAN=ON -DQUORVEL_GUI=OFF"
+
 bench: build
 	$(BUILD)/bench/quorvel-bench
 
@@ -51,4 +57,4 @@ fuzz: deps
 	cmake --build build-fuzz -j $(JOBS)
 
 clean:
-	rm -rf build build-asan build-fuzz
+	rm -rf build build-asan build-tsan build-fuzz
