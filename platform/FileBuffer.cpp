@@ -101,35 +101,40 @@ TFileBuffer TFileBuffer::Read(const std::string& path, size_t padding) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         Fail(errno, "Cannot open the file", path);
-    TFileBuffer buffer;
     try {
-        struct stat st {};
-        const size_t expected =
-            ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 ? size_t(st.st_size) : 0;
-        // One spare byte lets the read after the expected size find the end
-        // without growing.
-        buffer.Grow(std::max<size_t>(expected + 1, 4096) + padding);
-        for (;;) {
-            if (buffer.FSize + padding == buffer.FCapacity)
-                buffer.Grow(buffer.FCapacity * 2); // the file grew, or had no size
-            ssize_t got = -1;
-            if (!FileFaultInjected(fsRead, path))
-                got = ::read(fd, buffer.FData + buffer.FSize,
-                             buffer.FCapacity - padding - buffer.FSize);
-            if (got < 0) {
-                if (errno == EINTR)
-                    continue;
-                Fail(errno, "Cannot read the file", path);
-            }
-            if (got == 0)
-                break;
-            buffer.FSize += size_t(got);
-        }
+        TFileBuffer buffer = ReadOpen(fd, path, padding);
+        ::close(fd);
+        return buffer;
     } catch (...) {
         ::close(fd);
         throw;
     }
-    ::close(fd);
+}
+
+TFileBuffer TFileBuffer::ReadOpen(int fd, const std::string& path, size_t padding) {
+    TFileBuffer buffer;
+    struct stat st {};
+    const size_t expected =
+        ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 ? size_t(st.st_size) : 0;
+    // One spare byte lets the read after the expected size find the end
+    // without growing.
+    buffer.Grow(std::max<size_t>(expected + 1, 4096) + padding);
+    for (;;) {
+        if (buffer.FSize + padding == buffer.FCapacity)
+            buffer.Grow(buffer.FCapacity * 2); // the file grew, or had no size
+        ssize_t got = -1;
+        if (!FileFaultInjected(fsRead, path))
+            got =
+                ::read(fd, buffer.FData + buffer.FSize, buffer.FCapacity - padding - buffer.FSize);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            Fail(errno, "Cannot read the file", path);
+        }
+        if (got == 0)
+            break;
+        buffer.FSize += size_t(got);
+    }
     std::memset(buffer.FData + buffer.FSize, 0, padding);
     return buffer;
 }

@@ -22,6 +22,9 @@ public:
     // Reads the whole file, then `padding` zero bytes. Raises std::system_error
     // (the file layer's fault hook applies, as for ReadWholeFile).
     static TFileBuffer Read(const std::string& path, size_t padding);
+    // The same for a file already open, from its current position on; the
+    // path names it in messages and for the fault hook.
+    static TFileBuffer ReadOpen(int fd, const std::string& path, size_t padding);
 
     char* Data() { return FData; }
     // The file's bytes, without the padding.

@@ -47,3 +47,9 @@ bool TFileRanges::ReadAt(size_t offset, size_t length, char* out) const {
     }
     return true;
 }
+
+TFileBuffer TFileRanges::ReadWhole(size_t padding) const {
+    if (::lseek(FFd, 0, SEEK_SET) != 0)
+        throw std::system_error(errno, std::generic_category(), "Cannot read the file " + FPath);
+    return TFileBuffer::ReadOpen(FFd, FPath, padding);
+}

@@ -6,6 +6,8 @@
 // layer's fault hook (FileIo.h) applies to the open (fsOpenRead) and to each
 // read (fsRead), and may then be asked from several threads at once.
 
+#include "platform/FileBuffer.h"
+
 #include <cstddef>
 #include <string>
 
@@ -21,6 +23,9 @@ public:
     // Reads `length` bytes from `offset` on into out. False when the file
     // ends before (it shrank since it was opened).
     bool ReadAt(size_t offset, size_t length, char* out) const;
+    // The whole file as it is now, then `padding` zero bytes (see
+    // TFileBuffer::Read). Not while other threads read from it.
+    TFileBuffer ReadWhole(size_t padding) const;
 
 private:
     std::string FPath;

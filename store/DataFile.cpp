@@ -12,10 +12,9 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstring>
 #include <functional>
 #include <optional>
-#include <vector>
+#include <string>
 
 namespace {
 
@@ -193,8 +192,7 @@ void TStore::Load() {
 
 std::string TStore::BuildDocument(bool full) const {
     std::string text;
-    // About 230 bytes per entry in the indented form: one allocation up front.
-    text.reserve(4096 + Entries.size() * 240 + Categories.size() * 160);
+    text.reserve(DocumentSizeEstimate(*this)); // one allocation up front
     WriteDocument(*this, full, [&text](std::string_view piece) { text += piece; });
     return text;
 }

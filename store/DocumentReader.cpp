@@ -6,6 +6,7 @@
 
 #include "platform/FileBuffer.h"
 #include "platform/FileRanges.h"
+#include "platform/Processors.h"
 #include "store/DataFile.h"
 
 #include <rapidjson/reader.h>
@@ -667,12 +668,8 @@ TParseResult ParseInPlace(char* text, size_t length, TDocument& doc) {
 constexpr std::string_view kEntryBoundary = "\n    },\n    {\n";
 constexpr size_t kCommaInBoundary = 6;
 
-int DefaultPieceCount() {
-    return int(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
-}
-
 std::atomic<size_t> gMinPieceBytes{size_t(1) << 20};
-std::atomic<int> gMaxPieces{DefaultPieceCount()};
+std::atomic<int> gMaxPieces{WorkerThreadCount()};
 std::atomic<size_t> gLastPieces{0};
 
 // Where the first entry boundary starting in [from, until) has its comma;
@@ -836,7 +833,7 @@ std::optional<TDocument> ParseInPieces(const TFileRanges& file) {
 
 void SetDocumentSplitting(size_t minPieceBytes, int maxPieces) {
     gMinPieceBytes = minPieceBytes;
-    gMaxPieces = maxPieces > 0 ? maxPieces : DefaultPieceCount();
+    gMaxPieces = maxPieces > 0 ? maxPieces : WorkerThreadCount();
 }
 
 size_t LastDocumentPieces() {
@@ -845,18 +842,16 @@ size_t LastDocumentPieces() {
 
 std::optional<TDocument> ReadDocument(const std::string& path) {
     gLastPieces = 1;
-    {
-        const TFileRanges file(path);
-        if (std::optional<TDocument> doc = ParseInPieces(file))
-            return doc;
-    }
-    TFileBuffer text = TFileBuffer::Read(path, kParsePadding);
+    const TFileRanges file(path);
+    if (std::optional<TDocument> doc = ParseInPieces(file))
+        return doc;
+    TFileBuffer text = file.ReadWhole(kParsePadding);
     size_t start = ByteOrderMarkLength(text.Data(), text.Size());
     TDocument doc;
     TParseResult result = ParseInPlace(text.Data() + start, text.Size() - start, doc);
     if (result == prHugeNumber) {
         // Rare: parsing in place used the text up, so read it again.
-        text = TFileBuffer::Read(path, kParsePadding);
+        text = file.ReadWhole(kParsePadding);
         start = ByteOrderMarkLength(text.Data(), text.Size());
         NeutraliseHugeNumbers(text.Data() + start, text.Size() - start);
         result = ParseInPlace(text.Data() + start, text.Size() - start, doc);

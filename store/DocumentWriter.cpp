@@ -5,6 +5,7 @@
 
 #include "store/DocumentWriter.h"
 
+#include "platform/Processors.h"
 #include "store/DataFile.h"
 #include "store/Store.h"
 
@@ -28,13 +29,10 @@ constexpr size_t kPieceSize = 1 << 20;
 // entries makes a piece of about a megabyte.
 constexpr size_t kEntriesPerBatch = 4096;
 constexpr size_t kBytesPerEntry = 240;
-
-int DefaultThreadCount() {
-    return int(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
-}
+constexpr size_t kBytesPerCategory = 160;
 
 std::atomic<size_t> gEntriesPerBatch{kEntriesPerBatch};
-std::atomic<int> gMaxThreads{DefaultThreadCount()};
+std::atomic<int> gMaxThreads{WorkerThreadCount()};
 
 // The PrettyWriter with two additions: texts that never need escaping
 // (member names, kinds, days) are copied in whole with their quotes instead
@@ -258,9 +256,14 @@ void WriteEntries(const TStore& store, const TPieceSink& sink) {
 
 } // namespace
 
+size_t DocumentSizeEstimate(const TStore& store) {
+    return 4096 + store.Entries.size() * kBytesPerEntry +
+           store.Categories.size() * kBytesPerCategory;
+}
+
 void SetDocumentWriting(size_t entriesPerBatch, int maxThreads) {
     gEntriesPerBatch = entriesPerBatch;
-    gMaxThreads = maxThreads > 0 ? maxThreads : DefaultThreadCount();
+    gMaxThreads = maxThreads > 0 ? maxThreads : WorkerThreadCount();
 }
 
 void WriteDocument(const TStore& store, bool full, const TPieceSink& sink) {

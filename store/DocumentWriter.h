@@ -16,6 +16,9 @@ using TPieceSink = std::function<void(std::string_view piece)>;
 // raise, which ends the writing.
 void WriteDocument(const TStore& store, bool full, const TPieceSink& sink);
 
+// About how many bytes the store's document takes, to reserve room for it.
+size_t DocumentSizeEstimate(const TStore& store);
+
 // How WriteDocument renders the entry list: in batches of entriesPerBatch
 // entries, on up to maxThreads threads at once (1: on the calling thread
 // alone; 0 or less: one per processor, at most eight). Tests use it to
