@@ -1,6 +1,6 @@
 #include "crypto/Aes256.h"
 
-#include "crypto/CryptoFault.h"
+#include "crypto/CryptoFault_p.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,6 +1,6 @@
-#include "crypto/CryptoFault.h"
+#include "crypto/CryptoFault_p.h"
 
-#include "crypto/Sha256Compress.h"
+#include "crypto/Sha256Compress_p.h"
 
 #include <atomic>
 

@@ -1,5 +1,7 @@
 #include "crypto/Sha256Compress.h"
 
+#include "crypto/Sha256Compress_p.h"
+
 #include "crypto/Bytes.h"
 
 #include <atomic>

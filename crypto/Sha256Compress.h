@@ -1,7 +1,8 @@
 #pragma once
 // The SHA-256 block function and the choice between the portable code and
 // the CPU's SHA instructions. The choice is made once from what the CPU
-// reports; tests can force the portable code or plant a broken function.
+// reports; tests can force the portable code or plant a broken function
+// (Sha256Compress_p.h).
 
 #include <cstdint>
 
@@ -19,7 +20,3 @@ TSha256CompressFn Sha256HardwareCompressor();
 
 // The block function every hash uses now.
 TSha256CompressFn Sha256Compressor();
-
-// Test seam: replaces the block function (null goes back to the choice made
-// from the CPU). The program itself never calls this.
-void SetSha256Compressor(TSha256CompressFn compress);

@@ -1,5 +1,7 @@
 #include "crypto/VaultRandom.h"
 
+#include "crypto/VaultRandom_p.h"
+
 #include "platform/Random.h"
 
 #include <atomic>
@@ -27,4 +29,8 @@ TBytes RandomByteArray(ptrdiff_t n) {
 
 void SetRandomSource(TRandomSourceFn source) {
     gSource.store(source, std::memory_order_relaxed);
+}
+
+TRandomSourceFn RandomSource() {
+    return gSource.load(std::memory_order_relaxed);
 }

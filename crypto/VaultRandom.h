@@ -19,8 +19,3 @@ public:
 void RandomBytes(void* buffer, ptrdiff_t count);
 // A new array of n random bytes (n of 0 or less gives an empty array).
 TBytes RandomByteArray(ptrdiff_t n);
-
-// Test seam: replaces the operating system's generator (null restores it).
-// A source returns false to report a failure.
-using TRandomSourceFn = bool (*)(void* buffer, size_t count);
-void SetRandomSource(TRandomSourceFn source);

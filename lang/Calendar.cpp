@@ -1,5 +1,7 @@
 #include "lang/Calendar.h"
 
+#include "lang/Calendar_p.h"
+
 #include <ctime>
 
 namespace {
@@ -83,4 +85,8 @@ TDate Today() {
 
 void SetClock(TClockFn clock) {
     gClock = clock;
+}
+
+TClockFn Clock() {
+    return gClock;
 }

@@ -2,7 +2,7 @@
 // Calendar days and local date-times shared by the texts, the store and the
 // views. A day is a proleptic Gregorian civil date without a time of day.
 // "Now" and "today" are read through one replaceable clock so that tests can
-// fix the current moment.
+// fix the current moment (Calendar_p.h).
 
 // No <compare> here: Qt 6.4's moc cannot parse the concepts it pulls in, and
 // Q_OBJECT classes (the tests, the dialogs) include this header. The orders
@@ -77,8 +77,3 @@ int IsoWeekday(const TDate& date);
 // The local date and time now, and its day, through the current clock.
 TDateTime Now();
 TDate Today();
-
-// Replaces the clock (nullptr restores the system's local clock). Tests use
-// this to fix "now".
-using TClockFn = TDateTime (*)();
-void SetClock(TClockFn clock);

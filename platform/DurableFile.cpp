@@ -1,6 +1,6 @@
 #include "platform/DurableFile.h"
 
-#include "platform/FileIo.h"
+#include "platform/FileIo_p.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -5,7 +5,7 @@
 // write, an exception while the content is produced) is removed again.
 //
 // Failures raise std::system_error with the path in the message; every step
-// passes through the file layer's fault hook (FileIo.h).
+// passes through the file layer's fault hook (FileIo_p.h).
 
 #include <string>
 #include <string_view>

@@ -1,23 +1,18 @@
 #include "platform/FileIo.h"
 
-#include "platform/DurableFile.h"
+#include "platform/FileIo_p.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <system_error>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
-
-// Spare room after a file read whole, so that a reader appending a
-// terminator or padding does not copy the whole text again.
-constexpr size_t kReadSlack = 64;
 
 TFileFaultHook& Hook() {
     static TFileFaultHook hook;
@@ -38,14 +33,6 @@ bool FileFaultInjected(TFileStep step, const std::string& path) {
 }
 
 namespace {
-
-bool Injected(TFileStep step, const std::string& path) {
-    return FileFaultInjected(step, path);
-}
-
-[[noreturn]] void Fail(int error, const std::string& what, const std::string& path) {
-    throw std::system_error(error, std::generic_category(), what + " " + path);
-}
 
 bool IsFolder(const std::string& path) {
     struct stat st {};
@@ -90,6 +77,10 @@ void SetFileFaultHook(TFileFaultHook hook) {
     Hook() = std::move(hook);
 }
 
+TFileFaultHook FileFaultHook() {
+    return Hook();
+}
+
 bool PathExists(const std::string& path) {
     struct stat st {};
     return ::lstat(path.c_str(), &st) == 0;
@@ -115,7 +106,7 @@ bool CreateFolders(const std::string& folder) {
             next = folder.size();
         const std::string prefix = folder.substr(0, next);
         if (next > pos && !IsFolder(prefix)) {
-            if (Injected(fsCreateFolder, prefix))
+            if (FileFaultInjected(fsCreateFolder, prefix))
                 return false;
             if (::mkdir(prefix.c_str(), 0700) != 0 && errno != EEXIST)
                 return false;
@@ -125,50 +116,14 @@ bool CreateFolders(const std::string& folder) {
     return IsFolder(folder);
 }
 
-std::string ReadWholeFile(const std::string& path) {
-    if (Injected(fsOpenRead, path))
-        Fail(errno, "Cannot open the file", path);
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        Fail(errno, "Cannot open the file", path);
-    std::string data;
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
-        data.reserve(size_t(st.st_size) + kReadSlack);
-    char chunk[1 << 16];
-    for (;;) {
-        ssize_t got = -1;
-        if (!Injected(fsRead, path))
-            got = ::read(fd, chunk, sizeof chunk);
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            const int error = errno;
-            ::close(fd);
-            Fail(error, "Cannot read the file", path);
-        }
-        if (got == 0)
-            break;
-        data.append(chunk, size_t(got));
-    }
-    ::close(fd);
-    return data;
-}
-
-void WriteDurably(const std::string& path, std::string_view data) {
-    TDurableFile file(path);
-    file.Write(data);
-    file.Commit();
-}
-
 bool DeleteFile(const std::string& path) {
-    if (Injected(fsDelete, path))
+    if (FileFaultInjected(fsDelete, path))
         return false;
     return ::unlink(path.c_str()) == 0;
 }
 
 bool RenameNoReplace(const std::string& from, const std::string& to) {
-    if (Injected(fsRename, from))
+    if (FileFaultInjected(fsRename, from))
         return false;
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
         return true;
@@ -197,7 +152,7 @@ bool RenameNoReplace(const std::string& from, const std::string& to) {
 
 bool SyncFolder(const std::string& folder) {
     const std::string target = folder.empty() ? "." : folder;
-    if (Injected(fsSyncFolder, target))
+    if (FileFaultInjected(fsSyncFolder, target))
         return false;
     const int fd = ::open(target.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)

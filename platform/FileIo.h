@@ -1,42 +1,14 @@
 #pragma once
-// The small file layer under the data file and the exports: whole-file reads,
-// durable writes, renames that never overwrite, and folder syncs. Failures of
-// reading and writing raise std::system_error with the path in the message;
-// the other calls report success as a Boolean so that callers decide what a
-// failure means.
+// The small file layer under the data file and the exports: folders, deletes,
+// renames that never overwrite, folder syncs and paths. The calls report
+// success as a Boolean so that callers decide what a failure means; whole-file
+// reads are TFileBuffer and TFileRanges, durable writes TDurableFile, which
+// raise std::system_error with the path in the message.
 //
 // Folders are created 0700 and files 0600: the data file holds the password
 // hash.
-//
-// Tests reach every step through a fault hook that can make the step fail
-// with an errno of its choice.
 
-#include <functional>
 #include <string>
-#include <string_view>
-
-enum TFileStep {
-    fsCreateFolder, // one mkdir of CreateFolders
-    fsOpenRead,     // ReadWholeFile: open
-    fsRead,         // ReadWholeFile: read
-    fsCreate,       // WriteDurably: create / truncate
-    fsWrite,        // WriteDurably: write
-    fsSyncFile,     // WriteDurably: fsync of the file
-    fsClose,        // WriteDurably: close
-    fsDelete,       // DeleteFile
-    fsRename,       // RenameNoReplace
-    fsSyncFolder,   // SyncFolder
-};
-
-// Called before each step with the step and the path it works on; a non-zero
-// result is taken as the errno of a failure of that step, which is then not
-// carried out.
-using TFileFaultHook = std::function<int(TFileStep step, const std::string& path)>;
-// Installs the hook (an empty function removes it).
-void SetFileFaultHook(TFileFaultHook hook);
-// For the file layer itself: asks the hook whether this step fails, and sets
-// errno when it does.
-bool FileFaultInjected(TFileStep step, const std::string& path);
 
 // True when anything (file, folder, link) exists at the path.
 bool PathExists(const std::string& path);
@@ -46,12 +18,6 @@ std::string FolderOf(const std::string& path);
 // when the folder exists afterwards.
 bool CreateFolders(const std::string& folder);
 
-// The whole content of a file. Raises std::system_error.
-std::string ReadWholeFile(const std::string& path);
-// Creates or truncates the file (mode 0600), writes all bytes, forces them to
-// the disk and closes it. Any failure, the sync and the close included,
-// raises std::system_error and removes the partial file (see TDurableFile).
-void WriteDurably(const std::string& path, std::string_view data);
 // Deletes a file; true on success.
 bool DeleteFile(const std::string& path);
 // Renames from -> to, failing when anything exists at `to` (renameat2 with

@@ -3,7 +3,7 @@
 // large data file is read piece by piece by the threads that parse it.
 //
 // Failures raise std::system_error with the path in the message; the file
-// layer's fault hook (FileIo.h) applies to the open (fsOpenRead) and to each
+// layer's fault hook (FileIo_p.h) applies to the open (fsOpenRead) and to each
 // read (fsRead), and may then be asked from several threads at once.
 
 #include "platform/FileBuffer.h"

@@ -1,5 +1,6 @@
 #include "CompressEngines.h"
 #include "crypto/Hmac.h"
+#include "tests/SettingScope.h"
 
 #include <QtTest>
 
@@ -22,8 +23,6 @@ class TestHmac : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { SetSha256Compressor(nullptr); }
-
     void knownResults_data() {
         QTest::addColumn<TSha256CompressFn>("engine");
         QTest::addColumn<QByteArray>("key");
@@ -58,7 +57,7 @@ private slots:
         QFETCH(QByteArray, key);
         QFETCH(QByteArray, message);
         QFETCH(QString, expected);
-        SetSha256Compressor(engine);
+        const TSha256CompressorScope compressor(engine);
         QCOMPARE(QString::fromStdString(BytesToHex(HmacSha256(ToBytes(key), ToBytes(message)))),
                  expected);
     }

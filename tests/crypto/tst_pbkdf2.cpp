@@ -1,5 +1,6 @@
 #include "CompressEngines.h"
 #include "crypto/Pbkdf2.h"
+#include "tests/SettingScope.h"
 
 #include <QtTest>
 
@@ -15,8 +16,6 @@ class TestPbkdf2 : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { SetSha256Compressor(nullptr); }
-
     void knownKeys_data() {
         QTest::addColumn<TSha256CompressFn>("engine");
         QTest::addColumn<QByteArray>("password");
@@ -60,7 +59,7 @@ private slots:
         QFETCH(uint, iterations);
         QFETCH(int, keyLength);
         QFETCH(QString, expected);
-        SetSha256Compressor(engine);
+        const TSha256CompressorScope compressor(engine);
         const TBytes key =
             Pbkdf2HmacSha256(ToBytes(password), ToBytes(salt), iterations, keyLength);
         QCOMPARE(key.size(), size_t(keyLength));

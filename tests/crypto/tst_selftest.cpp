@@ -1,7 +1,6 @@
-#include "crypto/CryptoFault.h"
 #include "crypto/SelfTest.h"
-#include "crypto/Sha256Compress.h"
 #include "crypto/VaultRandom.h"
+#include "tests/SettingScope.h"
 
 #include <QtTest>
 
@@ -22,12 +21,6 @@ class TestSelfTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() {
-        SetCryptoFault(cfNone);
-        SetRandomSource(nullptr);
-        SetSha256Compressor(nullptr);
-    }
-
     void passesOnEveryEngine_data() {
         QTest::addColumn<bool>("portable");
         QTest::newRow("chosen for this CPU") << false;
@@ -36,8 +29,8 @@ private slots:
 
     void passesOnEveryEngine() {
         QFETCH(bool, portable);
-        if (portable)
-            SetSha256Compressor(&Sha256CompressPortable);
+        // Null keeps the choice made from the CPU.
+        const TSha256CompressorScope engine(portable ? &Sha256CompressPortable : nullptr);
         std::string failed = "stale";
         QVERIFY(RunSelfTest(failed));
         QCOMPARE(failed, std::string());
@@ -53,21 +46,21 @@ private slots:
     void stopsAtTheCaseThatCoversTheFault() {
         QFETCH(int, fault);
         QFETCH(QString, label);
-        SetCryptoFault(static_cast<TCryptoFault>(fault));
+        const TCryptoFaultScope broken(static_cast<TCryptoFault>(fault));
         std::string failed;
         QVERIFY(!RunSelfTest(failed));
         QCOMPARE(QString::fromStdString(failed), label);
     }
 
     void equalRandomDrawsFail() {
-        SetRandomSource(&ConstantSource);
+        const TRandomSourceScope source(&ConstantSource);
         std::string failed;
         QVERIFY(!RunSelfTest(failed));
         QCOMPARE(failed, std::string("Random generator"));
     }
 
     void randomFailurePropagates() {
-        SetRandomSource(&FailingSource);
+        const TRandomSourceScope source(&FailingSource);
         std::string failed;
         QVERIFY_THROWS_EXCEPTION(EVaultRandomError, RunSelfTest(failed));
     }

@@ -1,5 +1,6 @@
 #include "CompressEngines.h"
 #include "crypto/Sha256.h"
+#include "tests/SettingScope.h"
 
 #include <QtTest>
 
@@ -25,8 +26,6 @@ class TestSha256 : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { SetSha256Compressor(nullptr); }
-
     void hardwareChosenWhenPresent() {
         const TSha256CompressFn hardware = Sha256HardwareCompressor();
         if (!hardware)
@@ -66,7 +65,7 @@ private slots:
         QFETCH(TSha256CompressFn, engine);
         QFETCH(QByteArray, message);
         QFETCH(QString, expected);
-        SetSha256Compressor(engine);
+        const TSha256CompressorScope compressor(engine);
         const TBytes bytes(message.begin(), message.end());
         QCOMPARE(QString::fromStdString(BytesToHex(Sha256Bytes(bytes))), expected);
         QCOMPARE(QString::fromStdString(BytesToHex(Sha256Text(message.toStdString()))), expected);
@@ -84,7 +83,7 @@ private slots:
     void piecewiseUpdates() {
         QFETCH(TSha256CompressFn, engine);
         QFETCH(int, pieceSize);
-        SetSha256Compressor(engine);
+        const TSha256CompressorScope compressor(engine);
         const TBytes message = PatternMessage(200);
         TSha256Context context = Sha256Init();
         for (size_t at = 0; at < message.size(); at += pieceSize) {

@@ -1,4 +1,5 @@
 #include "crypto/VaultRandom.h"
+#include "tests/SettingScope.h"
 
 #include <QtTest>
 
@@ -22,11 +23,6 @@ class TestVaultRandom : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() {
-        SetRandomSource(nullptr);
-        gSourceCalls = 0;
-    }
-
     void arrayHasRequestedLengthAndDiffers() {
         const TBytes first = RandomByteArray(16);
         const TBytes second = RandomByteArray(16);
@@ -51,7 +47,8 @@ private slots:
 
     void nothingRequestedDoesNotCallTheSystem() {
         QFETCH(int, count);
-        SetRandomSource(&CountingSource);
+        const TRandomSourceScope source(&CountingSource);
+        gSourceCalls = 0;
         uint8_t byte = 7;
         RandomBytes(&byte, count);
         QCOMPARE(gSourceCalls, 0);
@@ -61,7 +58,7 @@ private slots:
     }
 
     void failureRaisesVaultError() {
-        SetRandomSource(&FailingSource);
+        const TRandomSourceScope source(&FailingSource);
         try {
             RandomByteArray(16);
             QFAIL("no error raised");

@@ -1,6 +1,7 @@
 #include "lang/AmountText.h"
 #include "lang/Language.h"
 #include "support_lang.h"
+#include "tests/SettingScope.h"
 
 #include <QTest>
 
@@ -11,9 +12,6 @@ class TestAmountText : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { SetCurrentLanguage(lgEnglish); }
-    void cleanupTestCase() { SetCurrentLanguage(lgEnglish); }
-
     void groupThousands_data() {
         QTest::addColumn<QString>("digits");
         QTest::addColumn<QString>("separator");
@@ -59,7 +57,7 @@ private slots:
         QFETCH(TLanguage, language);
         QFETCH(qint64, amount);
         QFETCH(QString, expected);
-        SetCurrentLanguage(language);
+        const TLanguageScope current(language);
         QCOMPARE(Q(AmountText(amount)), expected);
     }
 
@@ -107,7 +105,7 @@ private slots:
         QFETCH(qint64, amount);
         QFETCH(QString, currency);
         QFETCH(QString, expected);
-        SetCurrentLanguage(language);
+        const TLanguageScope current(language);
         QCOMPARE(Q(MoneyText(amount, currency.toStdString())), expected);
     }
 
@@ -169,7 +167,7 @@ private slots:
     // What the entry dialog shows in its amount field must read back the same.
     void amountTextReadsBack() {
         for (int language = 0; language < kLanguageCount; ++language) {
-            SetCurrentLanguage(TLanguage(language));
+            const TLanguageScope current{TLanguage(language)};
             for (const int64_t amount : {0LL, 5LL, 1250LL, 123456LL, 99999999999999LL}) {
                 int64_t back = -1;
                 QVERIFY(ParseAmountText(AmountText(amount), back));

@@ -1,6 +1,7 @@
 #include "lang/DateText.h"
 #include "lang/Language.h"
 #include "support_lang.h"
+#include "tests/SettingScope.h"
 
 #include <QTest>
 
@@ -24,21 +25,16 @@ constexpr TDateTime kFridayEvening{{2025, 3, 7}, 23, 59, 0};
 class TestDateText : public QObject {
     Q_OBJECT
 
+    // Every test reads "now" from gNow.
+    const TClockScope FClock{FixedNow};
+
 private slots:
-    void initTestCase() { SetClock(FixedNow); }
-    void init() {
-        gNow = kFridayEvening;
-        SetCurrentLanguage(lgEnglish);
-    }
-    void cleanupTestCase() {
-        SetClock(nullptr);
-        SetCurrentLanguage(lgEnglish);
-    }
+    void init() { gNow = kFridayEvening; }
 
     void monthNameOutOfRangeIsEmpty() {
         for (const int month : {0, 13, -1, INT_MIN, INT_MAX})
             QVERIFY(MonthName(month).empty());
-        SetCurrentLanguage(lgAlbanian);
+        const TLanguageScope current(lgAlbanian);
         QCOMPARE(Q(MonthName(11)), QString("Nëntor"));
     }
 
@@ -56,7 +52,7 @@ private slots:
         QFETCH(TLanguage, language);
         QFETCH(TDate, date);
         QFETCH(QString, expected);
-        SetCurrentLanguage(language);
+        const TLanguageScope current(language);
         QCOMPARE(Q(MonthYearText(date)), expected);
     }
 
@@ -86,7 +82,7 @@ private slots:
         QFETCH(TLanguage, language);
         QFETCH(TDate, date);
         QFETCH(QString, expected);
-        SetCurrentLanguage(language);
+        const TLanguageScope current(language);
         QCOMPARE(Q(DayHeaderText(date)), expected);
         // The time of day of the date plays no part.
         QCOMPARE(Q(DayHeaderText(TDateTime{date, 0, 0, 1})), expected);
@@ -110,7 +106,7 @@ private slots:
         QFETCH(TDate, date);
         QFETCH(QString, expected);
         for (int language = 0; language < kLanguageCount; ++language) {
-            SetCurrentLanguage(TLanguage(language));
+            const TLanguageScope current{TLanguage(language)};
             QCOMPARE(Q(ShortDateText(date)), expected);
         }
     }

@@ -1,6 +1,7 @@
 #include "lang/Language.h"
 #include "lang/Website.h"
 #include "support_lang.h"
+#include "tests/SettingScope.h"
 
 #include <QTest>
 
@@ -13,8 +14,6 @@ class TestLanguage : public QObject {
 private slots:
     // Runs before any test changes the language: the program-wide default.
     void initTestCase() { QCOMPARE(CurrentLanguage, lgEnglish); }
-    void init() { SetCurrentLanguage(lgEnglish); }
-    void cleanup() { SetCurrentLanguage(lgEnglish); }
 
     void identifiersKeepTheirOrdinals() {
         QCOMPARE(int(sAppName), 0);
@@ -60,7 +59,7 @@ private slots:
         QFETCH(TLanguage, language);
         QFETCH(QString, expected);
         QCOMPARE(Q(Tr(TStr(id), language)), expected);
-        SetCurrentLanguage(language);
+        const TLanguageScope current(language);
         QCOMPARE(Q(Tr(TStr(id))), expected);
     }
 
@@ -81,6 +80,7 @@ private slots:
         QVERIFY(Tr(TStr(kStrCount)).empty());
         QVERIFY(Tr(sCancel, TLanguage(3)).empty());
         // A stray value in the variable falls back to English, never past the table.
+        const TLanguageScope current(lgEnglish);
         CurrentLanguage = TLanguage(7);
         QCOMPARE(Q(Tr(sCancel)), QString("Cancel"));
         QCOMPARE(ActiveLanguage(), lgEnglish);
@@ -95,7 +95,7 @@ private slots:
         QCOMPARE(Q(TrFmt(sShareOfTotal, 42)), QString("42% of the total"));
         QCOMPARE(Q(TrFmt(sDeleteExpenseMsg, std::string("Bus"), "€2.50")),
                  QString("\"Bus\" (€2.50) will be removed. This cannot be undone."));
-        SetCurrentLanguage(lgArabic);
+        const TLanguageScope current(lgArabic);
         QCOMPARE(Q(TrFmt(sShareOfTotal, 42)), QString("42% من الإجمالي"));
         SetCurrentLanguage(lgAlbanian);
         QCOMPARE(Q(TrFmt(sErrPwShort, 8)),
@@ -174,7 +174,7 @@ private slots:
 
     void rightToLeft() {
         QVERIFY(!IsRightToLeft());
-        SetCurrentLanguage(lgAlbanian);
+        const TLanguageScope current(lgAlbanian);
         QVERIFY(!IsRightToLeft());
         SetCurrentLanguage(lgArabic);
         QVERIFY(IsRightToLeft());

@@ -1,7 +1,7 @@
-#include "crypto/Sha256Compress.h"
 #include "crypto/VaultRandom.h"
 #include "store/Account.h"
 #include "store/Store.h"
+#include "tests/SettingScope.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -43,11 +43,6 @@ class TestAccount : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() {
-        SetRandomSource(nullptr);
-        SetSha256Compressor(nullptr);
-    }
-
     void deriveHashOfNonAsciiPassword() {
         // Reference: Python's hashlib.pbkdf2_hmac over the UTF-8 bytes.
         QCOMPARE(DeriveHash("pässwörd ë عربي", FixedSalt, QuickIterations),
@@ -147,7 +142,7 @@ private slots:
     void wrongUserAndWrongPasswordCostTheSame() {
         TStore store("unused.json");
         SetQuickAccount(store, "admin", Password);
-        SetSha256Compressor(&CountingCompress);
+        const TSha256CompressorScope compressor(&CountingCompress);
         gCompressions = 0;
         QVERIFY(!store.VerifyLogin("admin", "wrong"));
         const int wrongPassword = gCompressions;
@@ -197,7 +192,7 @@ private slots:
     void randomFailureLeavesTheAccountAsItWas() {
         TStore store("unused.json");
         SetQuickAccount(store, "admin", Password);
-        SetRandomSource(&FailingSource);
+        const TRandomSourceScope source(&FailingSource);
         QVERIFY_THROWS_EXCEPTION(EVaultRandomError, store.SetCredentials("newname", "newpass"));
         QCOMPARE(store.AdminUser, std::string("admin"));
         QCOMPARE(store.Salt, FixedSalt);

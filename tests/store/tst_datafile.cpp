@@ -5,6 +5,7 @@
 #include "store/DataFile.h"
 #include "store/Store.h"
 #include "support_files.h"
+#include "tests/SettingScope.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -24,6 +25,7 @@ constexpr TDate kToday{2025, 3, 7};
 class TDataFileTest : public QObject {
     Q_OBJECT
 
+    const TClockScope FClock{FixedNow};
     // A fresh folder for every test function.
     std::unique_ptr<QTemporaryDir> FDir;
 
@@ -36,13 +38,8 @@ class TDataFileTest : public QObject {
 
 private slots:
     void init() {
-        SetClock(FixedNow);
         FDir = std::make_unique<QTemporaryDir>();
         QVERIFY(FDir->isValid());
-    }
-    void cleanup() {
-        SetClock(nullptr);
-        SetFileFaultHook({});
     }
 
     void missingFileGivesAFreshStore() {
@@ -415,10 +412,11 @@ private slots:
     void unreadableFileRaisesTheFileError() {
         TStore store(PathOf("data.json"));
         WriteTextFile(store.FileName, "{}");
-        SetFileFaultHook(
-            [](TFileStep step, const std::string&) { return step == fsRead ? EIO : 0; });
-        QVERIFY_THROWS_EXCEPTION(std::system_error, store.Load());
-        SetFileFaultHook({});
+        {
+            const TFileFaultScope faults(
+                [](TFileStep step, const std::string&) { return step == fsRead ? EIO : 0; });
+            QVERIFY_THROWS_EXCEPTION(std::system_error, store.Load());
+        }
         QCOMPARE(*ReadTextFile(store.FileName), std::string("{}"));
     }
 

@@ -2,10 +2,10 @@
 // the store must come out exactly as from parsing it whole, and a cut in the
 // wrong place must never be trusted.
 
-#include "platform/FileIo.h"
 #include "store/DocumentReader.h"
 #include "store/Store.h"
 #include "support_files.h"
+#include "tests/SettingScope.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -77,6 +77,7 @@ std::string Nested(int depth) {
 class TDocumentReaderTest : public QObject {
     Q_OBJECT
 
+    const TClockScope FClock{FixedNow};
     std::unique_ptr<QTemporaryDir> FDir;
 
     // Loads the text as a data file parsed in at most maxPieces pieces; the
@@ -96,15 +97,10 @@ class TDocumentReaderTest : public QObject {
 
 private slots:
     void init() {
-        SetClock(FixedNow);
         FDir = std::make_unique<QTemporaryDir>();
         QVERIFY(FDir->isValid());
     }
-    void cleanup() {
-        SetClock(nullptr);
-        SetFileFaultHook({});
-        SetDocumentSplitting(kDefaultMinPiece, 0);
-    }
+    void cleanup() { SetDocumentSplitting(kDefaultMinPiece, 0); }
 
     void piecesGiveTheWholeParse_data() {
         QTest::addColumn<QByteArray>("content");
@@ -193,7 +189,7 @@ private slots:
         WriteTextFile(path, WrittenDocument(60));
         SetDocumentSplitting(1, 4);
         const std::thread::id caller = std::this_thread::get_id();
-        SetFileFaultHook([&](TFileStep step, const std::string&) {
+        const TFileFaultScope faults([&](TFileStep step, const std::string&) {
             const bool fails =
                 step == fsRead && (!onlyOtherThreads || std::this_thread::get_id() != caller);
             return fails ? EIO : 0;

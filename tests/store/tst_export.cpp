@@ -1,4 +1,5 @@
 #include "store/Store.h"
+#include "tests/SettingScope.h"
 
 #include <QDir>
 #include <QFile>
@@ -130,12 +131,11 @@ class TestExport : public QObject {
 
 private slots:
     void initTestCase() { QVERIFY(FDir.isValid()); }
-    void cleanup() { SetClock(nullptr); }
 
     // ------------------------------------------------------------ export
 
     void exportWritesThePrivateExportDocument() {
-        SetClock([] { return TDateTime{{2025, 3, 7}, 9, 5, 41}; });
+        const TClockScope clock([] { return TDateTime{{2025, 3, 7}, 9, 5, 41}; });
         auto store = SavedStore("doc-data.json");
         const QString target = PathOf("doc-export.json");
         WriteBytes(target, "an older export");

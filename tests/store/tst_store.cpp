@@ -3,6 +3,7 @@
 
 #include "lang/Language.h"
 #include "store/Store.h"
+#include "tests/SettingScope.h"
 
 #include <QtTest>
 #include <unordered_set>
@@ -34,16 +35,9 @@ void AddPadding(TStore& store, int count) {
 class TStoreTest : public QObject {
     Q_OBJECT
 
-private slots:
-    void init() {
-        SetClock(FixedNow);
-        SetCurrentLanguage(lgEnglish);
-    }
-    void cleanup() {
-        SetClock(nullptr);
-        SetCurrentLanguage(lgEnglish);
-    }
+    const TClockScope FClock{FixedNow};
 
+private slots:
     void freshStoreHasTheDefaults() {
         TStore store("/nowhere/data.json");
         QCOMPARE(store.FileName, std::string("/nowhere/data.json"));
@@ -330,7 +324,7 @@ private slots:
     void seedsInTheCurrentLanguage() {
         QFETCH(int, language);
         QFETCH(QString, firstExpenseName);
-        SetCurrentLanguage(TLanguage(language));
+        const TLanguageScope current{TLanguage(language)};
         TStore store("");
         store.SeedExpenseCategories();
         store.SeedIncomeCategories();

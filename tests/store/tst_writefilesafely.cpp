@@ -7,6 +7,7 @@
 #include "platform/FileIo.h"
 #include "store/Store.h"
 #include "support_files.h"
+#include "tests/SettingScope.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -50,7 +51,6 @@ private slots:
         FDir = std::make_unique<QTemporaryDir>();
         QVERIFY(FDir->isValid());
     }
-    void cleanup() { SetFileFaultHook({}); }
 
     void failureAtEachStep_data() {
         QTest::addColumn<bool>("keepBackup");
@@ -125,23 +125,23 @@ private slots:
         const bool fails = !error.isEmpty();
         const std::string failing = stepPath.isEmpty() ? "" : PathOf(stepPath);
         int calls = 0;
-        SetFileFaultHook([&](TFileStep s, const std::string& p) {
-            if (!fails || s != step || (!failing.empty() && p != failing))
-                return 0;
-            ++calls;
-            return EIO;
-        });
-
         QString raised;
-        try {
-            TStore::WriteFileSafely(path, "new", keepBackup);
-        } catch (const EStoreError& e) {
-            raised = QString::fromUtf8(e.what());
-        } catch (const std::system_error& e) {
-            QCOMPARE(e.code().value(), EIO);
-            raised = "file layer";
+        {
+            const TFileFaultScope faults([&](TFileStep s, const std::string& p) {
+                if (!fails || s != step || (!failing.empty() && p != failing))
+                    return 0;
+                ++calls;
+                return EIO;
+            });
+            try {
+                TStore::WriteFileSafely(path, "new", keepBackup);
+            } catch (const EStoreError& e) {
+                raised = QString::fromUtf8(e.what());
+            } catch (const std::system_error& e) {
+                QCOMPARE(e.code().value(), EIO);
+                raised = "file layer";
+            }
         }
-        SetFileFaultHook({});
         QCOMPARE(raised, error.contains("%1") ? error.arg(FDir->path()) : error);
         QCOMPARE(calls, fails ? 1 : 0);
         QCOMPARE(Content(path), data);
@@ -159,11 +159,12 @@ private slots:
         for (int i = 0; i < 30000; ++i)
             store.AddEntry(TDate{2025, 1, 1}, i, 0, "a description of some length", false);
         int writes = 0;
-        SetFileFaultHook([&](TFileStep s, const std::string&) {
-            return s == fsWrite && ++writes == 3 ? ENOSPC : 0;
-        });
-        QVERIFY_THROWS_EXCEPTION(std::system_error, store.Save());
-        SetFileFaultHook({});
+        {
+            const TFileFaultScope faults([&](TFileStep s, const std::string&) {
+                return s == fsWrite && ++writes == 3 ? ENOSPC : 0;
+            });
+            QVERIFY_THROWS_EXCEPTION(std::system_error, store.Save());
+        }
         QCOMPARE(writes, 3);
         QCOMPARE(Content(path), before);
         QVERIFY(!PathExists(path + ".tmp"));
@@ -190,7 +191,7 @@ private slots:
 
     void folderThatCannotBeCreatedFailsAtTheTemporaryFile() {
         const std::string path = PathOf("missing/data.json");
-        SetFileFaultHook(
+        const TFileFaultScope faults(
             [](TFileStep s, const std::string&) { return s == fsCreateFolder ? EACCES : 0; });
         QVERIFY_THROWS_EXCEPTION(std::system_error, TStore::WriteFileSafely(path, "x", true));
         QVERIFY(!PathExists(PathOf("missing")));
@@ -265,11 +266,12 @@ private slots:
         store.Currency = "A";
         store.Save();
         store.Currency = "B";
-        SetFileFaultHook([&](TFileStep s, const std::string& p) {
-            return s == fsRename && p == path + ".tmp" ? EIO : 0;
-        });
-        QVERIFY_THROWS_EXCEPTION(EStoreError, store.Save());
-        SetFileFaultHook({});
+        {
+            const TFileFaultScope faults([&](TFileStep s, const std::string& p) {
+                return s == fsRename && p == path + ".tmp" ? EIO : 0;
+            });
+            QVERIFY_THROWS_EXCEPTION(EStoreError, store.Save());
+        }
 
         // The program starts again: the newest text comes back from .tmp.
         TStore restarted(path);

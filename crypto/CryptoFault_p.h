@@ -1,7 +1,8 @@
 #pragma once
-// Test seam: deliberately broken primitives, so that tests can show the
-// start-up self-test stops at the case that covers each one. The program never
-// sets a fault; the default is cfNone.
+// Private to the crypto library and its tests; the program never includes it.
+//
+// Deliberately broken primitives, so that tests can show the start-up
+// self-test stops at the case that covers each one. The default is cfNone.
 
 enum TCryptoFault {
     cfNone,
