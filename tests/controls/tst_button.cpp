@@ -1,6 +1,7 @@
 #include "ControlTestSupport.h"
 #include "controls/Button.h"
 #include "controls/Surface.h"
+#include "tests/LookScope.h"
 #include "theme/Icons.h"
 #include "theme/Palette.h"
 #include "theme/Text.h"
@@ -42,7 +43,6 @@ class TestButton : public QObject {
 
 private slots:
     void init() { ResetLook(); }
-    void cleanup() { SetUiRightToLeft(false); }
 
     void defaults();
     void colours_data();
@@ -286,7 +286,7 @@ void TestButton::contentAlignEnd_data() {
 
 void TestButton::contentAlignEnd() {
     QFETCH(bool, rightToLeft);
-    SetUiRightToLeft(rightToLeft);
+    const TDirectionScope direction(rightToLeft);
     TModernButton button(QStringLiteral("Log out"), bkSecondary);
     button.SetIcon(ikLogout);
     button.SetContentAlign(1);

@@ -2,6 +2,7 @@
 #include "controls/Button.h"
 #include "controls/InputFrame.h"
 #include "controls/Surface.h"
+#include "tests/LookScope.h"
 #include "theme/Icons.h"
 #include "theme/Palette.h"
 
@@ -29,7 +30,6 @@ class TestInputFrame : public QObject {
 
 private slots:
     void init() { ResetLook(); }
-    void cleanup() { SetUiRightToLeft(false); }
 
     void construction();
     void editSpan_data();
@@ -85,7 +85,7 @@ void TestInputFrame::editSpan() {
     QFETCH(bool, password);
     QFETCH(int, left);
     QFETCH(int, right);
-    SetUiRightToLeft(rightToLeft);
+    const TDirectionScope direction(rightToLeft);
     TInputFrame frame(nullptr, icon, password, false);
     frame.resize(300, 42);
     ShowOffscreen(frame);
@@ -166,7 +166,7 @@ void TestInputFrame::eyeTogglesEchoAndIcon_data() {
 
 void TestInputFrame::eyeTogglesEchoAndIcon() {
     QFETCH(bool, rightToLeft);
-    SetUiRightToLeft(rightToLeft);
+    const TDirectionScope direction(rightToLeft);
     TInputFrame frame(nullptr, ikLock, true, false);
     frame.resize(300, 42);
     ShowOffscreen(frame);
@@ -230,7 +230,7 @@ void TestInputFrame::colorsFollowTheme() {
     frame.resize(200, 42);
     ShowOffscreen(frame);
     QCOMPARE(frame.Edit()->palette().color(QPalette::Base), Palette(prInput));
-    SetTheme(true);
+    const TThemeScope theme(true);
     Render(&frame); // a repaint after the switch
     QCOMPARE(frame.Edit()->palette().color(QPalette::Base), Palette(prInput));
     QCOMPARE(frame.Edit()->palette().color(QPalette::Text), Palette(prText));

@@ -1,5 +1,6 @@
 #include "ControlTestSupport.h"
 #include "controls/NavList.h"
+#include "tests/LookScope.h"
 #include "theme/Icons.h"
 #include "theme/Palette.h"
 
@@ -52,7 +53,6 @@ private slots:
         if (Scale(36) != 36)
             QSKIP("the geometry cases are written for 96 DPI");
     }
-    void cleanup() { SetUiRightToLeft(false); }
 
     void geometry_data();
     void geometry();
@@ -221,7 +221,7 @@ void TestNavList::menuEvents() {
     QFETCH(int, x);
     QFETCH(bool, expectMenu);
     QFETCH(QPoint, expectedPoint);
-    SetUiRightToLeft(rightToLeft);
+    const TDirectionScope direction(rightToLeft);
     TNavList list;
     list.resize(kListWidth, kListHeight);
     list.move(30, 40);

@@ -4,6 +4,7 @@
 #include "ControlTestSupport.h"
 #include "controls/Brand.h"
 #include "controls/StatCard.h"
+#include "tests/LookScope.h"
 #include "theme/BrandLogo.h"
 #include "theme/Icons.h"
 #include "theme/Palette.h"
@@ -109,7 +110,7 @@ void TestStatCard::accent_data() {
 void TestStatCard::accent() {
     QFETCH(bool, dark);
     QFETCH(bool, ownAccent);
-    SetTheme(dark);
+    const TThemeScope theme(dark);
     const QColor accent = ownAccent ? Palette(prSuccess) : Palette(prAccent);
     TStatCard card;
     card.resize(kCardWidth, card.height());
@@ -129,7 +130,6 @@ void TestStatCard::accent() {
     const Along along = Project(tile, accent, StrongestIconPixel(image, tile));
     QVERIFY2(along.T > 0.6, qPrintable(QString::number(along.T)));
     QVERIFY2(along.Off < 12, qPrintable(QString::number(along.Off)));
-    SetTheme(false);
 }
 
 void TestStatCard::longValueEndsBeforeTheInset() {

@@ -1,5 +1,6 @@
 #include "ControlTestSupport.h"
 #include "controls/StrengthBar.h"
+#include "tests/LookScope.h"
 #include "theme/Palette.h"
 #include "theme/PasswordStrength.h"
 
@@ -30,7 +31,6 @@ class TestStrengthBar : public QObject {
 
 private slots:
     void init() { controltest::ResetLook(); }
-    void cleanup() { SetUiRightToLeft(false); }
 
     void defaults() {
         TStrengthBar bar;
@@ -56,7 +56,7 @@ private slots:
         QFETCH(int, lit);
         QFETCH(int, role);
         for (const bool rightToLeft : {false, true}) {
-            SetUiRightToLeft(rightToLeft);
+            const TDirectionScope direction(rightToLeft);
             TStrengthBar bar;
             bar.resize(kWidth, bar.height());
             bar.SetLevel(level);

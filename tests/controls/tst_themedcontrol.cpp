@@ -2,6 +2,7 @@
 #include "controls/Surface.h"
 #include "controls/TextLabel.h"
 #include "controls/ThemedControl.h"
+#include "tests/LookScope.h"
 #include "theme/Palette.h"
 
 #include <QAccessible>
@@ -43,7 +44,6 @@ class TestThemedControl : public QObject {
 
 private slots:
     void init() { ResetLook(); }
-    void cleanup() { SetUiRightToLeft(false); }
 
     void backgroundWalksUpToThemedAncestor();
     void backgroundOnAFormIsPage();
@@ -145,7 +145,7 @@ void TestThemedControl::squareSurfaceSideLine() {
     QFETCH(bool, rightToLeft);
     QFETCH(int, lineColumn);
     QFETCH(int, plainColumn);
-    SetUiRightToLeft(rightToLeft);
+    const TDirectionScope direction(rightToLeft);
     TSurface surface;
     surface.SetFillRole(prSidebar);
     surface.SetSideLine(true);
@@ -205,7 +205,7 @@ void TestThemedControl::blitLayerMirrorsInRightToLeft() {
     QFETCH(bool, rightToLeft);
     QFETCH(int, first);
     QFETCH(int, last);
-    SetUiRightToLeft(rightToLeft);
+    const TDirectionScope direction(rightToLeft);
     TProbe probe;
     probe.resize(100, 20);
     const auto [inkFirst, inkLast] = InkColumns(Render(&probe), Palette(prPage));
@@ -249,7 +249,7 @@ void TestThemedControl::mirrorX() {
     QFETCH(bool, rightToLeft);
     QFETCH(int, x);
     QFETCH(int, expected);
-    SetUiRightToLeft(rightToLeft);
+    const TDirectionScope direction(rightToLeft);
     TProbe probe;
     probe.resize(100, 10);
     QCOMPARE(probe.MirrorX(x), expected);
@@ -269,7 +269,7 @@ void TestThemedControl::labelAlignment() {
     QFETCH(bool, rightToLeft);
     QFETCH(int, alignment);
     QFETCH(bool, atRight);
-    SetUiRightToLeft(rightToLeft);
+    const TDirectionScope direction(rightToLeft);
     TTextLabel label(QStringLiteral("Total"));
     label.SetAlignment(alignment);
     label.resize(300, 30);

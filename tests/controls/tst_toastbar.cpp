@@ -1,6 +1,7 @@
 #include "ControlTestSupport.h"
 #include "controls/Surface.h"
 #include "controls/ToastBar.h"
+#include "tests/LookScope.h"
 #include "theme/Palette.h"
 
 #include <QAccessible>
@@ -45,7 +46,6 @@ private slots:
         if (Scale(140) != 140)
             QSKIP("the pixel positions are written for 96 DPI");
     }
-    void cleanup() { SetUiRightToLeft(false); }
 
     void defaults();
     void progress_data();
@@ -154,7 +154,7 @@ void TestToastBar::kindColoursOnlyTheDot() {
 }
 
 void TestToastBar::rightToLeft() {
-    SetUiRightToLeft(true);
+    const TDirectionScope direction(true);
     TToastBar bar;
     bar.resize(kStripWidth, bar.height());
     bar.ShowMessage(kLongText, tkError, 1.0f);

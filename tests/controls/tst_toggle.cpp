@@ -1,4 +1,5 @@
 #include "controls/Toggle.h"
+#include "tests/LookScope.h"
 #include "theme/Palette.h"
 
 #include <QAccessible>
@@ -51,10 +52,7 @@ private slots:
         // The window hands the focus to its only focusable child; start without.
         FSwitch->clearFocus();
     }
-    void cleanup() {
-        delete FParent;
-        SetUiRightToLeft(false);
-    }
+    void cleanup() { delete FParent; }
 
     void defaults() {
         TToggleSwitch fresh;
@@ -127,7 +125,7 @@ private slots:
     void knobAndTrack() {
         QFETCH(bool, checked);
         QFETCH(bool, rightToLeft);
-        SetUiRightToLeft(rightToLeft);
+        const TDirectionScope direction(rightToLeft);
         FSwitch->SetChecked(checked);
         const QImage img = Grab(*FSwitch);
         const int w = FSwitch->width(), mid = FSwitch->height() / 2;

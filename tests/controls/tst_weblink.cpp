@@ -1,5 +1,6 @@
 #include "controls/WebLink.h"
 #include "lang/Website.h"
+#include "tests/LookScope.h"
 #include "theme/Palette.h"
 #include "theme/Text.h"
 
@@ -66,10 +67,7 @@ private slots:
         FLink->show();
         QVERIFY(QTest::qWaitForWindowExposed(FLink));
     }
-    void cleanup() {
-        delete FLink;
-        SetUiRightToLeft(false);
-    }
+    void cleanup() { delete FLink; }
 
     void defaults() {
         TWebLink fresh;
@@ -123,7 +121,7 @@ private slots:
     }
     void hitTestIncludesBothEnds() {
         QFETCH(bool, rightToLeft);
-        SetUiRightToLeft(rightToLeft);
+        const TDirectionScope direction(rightToLeft);
         FLink->SetAlignment(0); // asymmetric, so mirroring shows
         const auto b = FLink->LinkBounds();
         const auto at = [&](int x) { return rightToLeft ? FLink->width() - 1 - x : x; };
@@ -136,7 +134,7 @@ private slots:
     void hotOverLinkOnly_data() { hitTestIncludesBothEnds_data(); }
     void hotOverLinkOnly() {
         QFETCH(bool, rightToLeft);
-        SetUiRightToLeft(rightToLeft);
+        const TDirectionScope direction(rightToLeft);
         FLink->SetAlignment(0);
         QCOMPARE(FLink->cursor().shape(), Qt::ArrowCursor);
         MoveMouse(FLink, LinkMiddle());
@@ -163,7 +161,7 @@ private slots:
     void clickOpensTheAddress_data() { hitTestIncludesBothEnds_data(); }
     void clickOpensTheAddress() {
         QFETCH(bool, rightToLeft);
-        SetUiRightToLeft(rightToLeft);
+        const TDirectionScope direction(rightToLeft);
         FLink->SetAlignment(0);
         QTest::mouseClick(FLink, Qt::LeftButton, {}, QPoint(LinkMiddle(), 5));
         QCOMPARE(FRecorder.Opened, QList<QUrl>{QUrl(kUrl)});
@@ -181,7 +179,7 @@ private slots:
     void underlineOnlyWhileHot_data() { hitTestIncludesBothEnds_data(); }
     void underlineOnlyWhileHot() {
         QFETCH(bool, rightToLeft);
-        SetUiRightToLeft(rightToLeft);
+        const TDirectionScope direction(rightToLeft);
         FLink->SetAlignment(0);
         const auto rowHasColour = [&](const QColor& colour) {
             const QImage img = FLink->grab().toImage();

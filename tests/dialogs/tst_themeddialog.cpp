@@ -2,6 +2,7 @@
 #include "controls/TextLabel.h"
 #include "dialogs/ThemedDialog.h"
 #include "lang/Language.h"
+#include "tests/LookScope.h"
 #include "theme/Icons.h"
 #include "theme/Palette.h"
 
@@ -84,10 +85,6 @@ private slots:
         SetCurrentLanguage(lgEnglish);
         if (Scale(24) != 24)
             QSKIP("the geometry cases are written for 96 DPI");
-    }
-    void cleanup() {
-        SetUiRightToLeft(false);
-        SetCurrentLanguage(lgEnglish);
     }
 
     void createDialog();
@@ -242,8 +239,8 @@ void TestThemedDialog::escapeCancels() {
 }
 
 void TestThemedDialog::mirroredOnceOnShow() {
-    SetCurrentLanguage(lgArabic);
-    SetUiRightToLeft(true);
+    const TLanguageScope arabic(lgArabic);
+    const TDirectionScope direction(true);
     TThemedDialog dialog(nullptr, "Settings", 440, 210);
     TTextLabel* label = dialog.AddLabel("Name", 30, 20, 100, 20, 8, true, prTextMuted, false);
     dialog.AddButtons("OK", bkPrimary, nullptr, true);

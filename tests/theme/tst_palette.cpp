@@ -1,3 +1,4 @@
+#include "tests/LookScope.h"
 #include "theme/Palette.h"
 
 #include <QtTest>
@@ -16,8 +17,6 @@ class TestPalette : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { SetTheme(true); }
-
     void tables_data();
     void tables();
     void darkTableRestoredAfterLight();
@@ -61,7 +60,7 @@ void TestPalette::tables_data() {
 void TestPalette::tables() {
     QFETCH(bool, dark);
     QFETCH(QStringList, expected);
-    SetTheme(dark);
+    const TThemeScope theme(dark);
     QCOMPARE(IsDarkTheme(), dark);
     QStringList actual;
     for (int role = 0; role < kPaletteRoleCount; ++role)
@@ -70,6 +69,7 @@ void TestPalette::tables() {
 }
 
 void TestPalette::darkTableRestoredAfterLight() {
+    const TThemeScope theme(true);
     QStringList before;
     for (int role = 0; role < kPaletteRoleCount; ++role)
         before << Hex(Palette(role));
@@ -84,7 +84,8 @@ void TestPalette::darkTableRestoredAfterLight() {
 }
 
 void TestPalette::startsDark() {
-    // init() already set dark; the direction flag starts left to right.
+    // No test leaves the theme or the direction changed, so this still sees
+    // the program's start: dark, left to right.
     QVERIFY(IsDarkTheme());
     QVERIFY(!UiRightToLeft());
 }

@@ -1,3 +1,4 @@
+#include "tests/LookScope.h"
 #include "theme/Palette.h"
 #include "theme/Text.h"
 
@@ -67,7 +68,6 @@ class TestText : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { SetUiRightToLeft(false); }
 
     void emptyTextLeavesCanvasUntouched();
     void longLineEndsInEllipsisInsideRect();
@@ -130,7 +130,7 @@ void TestText::alignment_data() {
 void TestText::alignment() {
     QFETCH(int, align);
     QFETCH(bool, rightToLeft);
-    SetUiRightToLeft(rightToLeft);
+    const TDirectionScope direction(rightToLeft);
     const QRect rect(0, 0, 300, 40);
     const QImage img = Draw(QStringLiteral("Quorvel"), rect, align, false);
     const int first = FirstInkColumn(img), last = LastInkColumn(img);
@@ -164,7 +164,7 @@ void TestText::rightToLeftReadingOrder() {
     const int ltrLast = LastInkColumn(ltr);
     QVERIFY(InkHeight(ltr, ltrLast - 1, ltrLast) * 2 < InkHeight(ltr, 0, 299));
 
-    SetUiRightToLeft(true);
+    const TDirectionScope direction(true);
     const QImage rtl = Draw(text, rect, 0, false);
     const int rtlFirst = FirstInkColumn(rtl);
     QVERIFY(InkHeight(rtl, rtlFirst, rtlFirst + 1) * 2 < InkHeight(rtl, 0, 299));
