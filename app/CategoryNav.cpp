@@ -1,7 +1,6 @@
 #include "app/CategoryNav.h"
 
 #include "app/EntryFilter.h"
-#include "app/SortedIds.h"
 #include "app/ViewState.h"
 #include "lang/Language.h"
 #include "store/Store.h"
@@ -10,22 +9,18 @@
 
 TPeriodSums SumPeriod(const TStore& store, const TViewState& state, const TEntryFilter& filter) {
     TPeriodSums sums;
-    for (const TCategory& category : store.Categories) {
-        if (category.IsIncome == state.ShowIncome)
-            sums.ByCategory.push_back({category.Id, 0});
-    }
-    SortUniqueById(sums.ByCategory);
-
+    sums.ByCategory.resize(size_t(store.CategoryCount()));
     for (const TExpense& entry : store.Entries) {
         if (!filter.InPeriod(entry))
             continue;
         (entry.IsIncome ? sums.Income : sums.Expense) += entry.Amount;
-        if (TPeriodSums::TIdSum* category = FindById(sums.ByCategory, entry.CategoryId))
-            category->Sum += entry.Amount;
-        if (!filter.KindMatches(entry))
+        const int position = filter.CategoryPosition(entry.CategoryId);
+        if (position != TIdIndex::kNone)
+            sums.ByCategory[size_t(position)] += entry.Amount;
+        if (entry.IsIncome != state.ShowIncome)
             continue;
         sums.KindTotal += entry.Amount;
-        if (!filter.CategoryOf(entry.CategoryId)) {
+        if (position == TIdIndex::kNone) {
             sums.Uncategorized += entry.Amount;
             sums.HasUncategorized = true;
         }
@@ -34,7 +29,7 @@ TPeriodSums SumPeriod(const TStore& store, const TViewState& state, const TEntry
 }
 
 TCategoryNav BuildCategoryNav(const TStore& store, const TViewState& state,
-                              const TPeriodSums& sums) {
+                              const TEntryFilter& filter, const TPeriodSums& sums) {
     const std::string_view currency = store.Currency;
     TCategoryNav nav;
     auto addItem = [&](const std::string& caption, const std::string& key, int icon, TAmountSum sum,
@@ -61,8 +56,8 @@ TCategoryNav BuildCategoryNav(const TStore& store, const TViewState& state,
     for (const TCategory& category : store.Categories) {
         if (category.IsIncome != state.ShowIncome)
             continue;
-        // Every category of the tab has its row in ByCategory.
-        const TAmountSum sum = FindById(sums.ByCategory, category.Id)->Sum;
+        // A category that repeats an id shows the sum of that id.
+        const TAmountSum sum = sums.ByCategory[size_t(filter.CategoryPosition(category.Id))];
         const int icon = IconByName(category.Icon);
         addItem(category.Name, CategoryKey(category.Id), icon != ikNone ? icon : ikTag, sum, true,
                 CategoryColor(QString::fromStdString(category.Name),

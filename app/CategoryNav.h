@@ -20,11 +20,9 @@ struct TPeriodSums {
     TAmountSum KindTotal = 0;     // the tab's kind only
     TAmountSum Uncategorized = 0; // the tab's kind, no existing category
     bool HasUncategorized = false;
-    struct TIdSum {
-        int32_t Id;     // a category id
-        TAmountSum Sum; // entries of either kind with that CategoryId
-    };
-    std::vector<TIdSum> ByCategory; // the tab's categories, sorted by id
+    // By position in the store's category list (the first category of each
+    // id): the entries of either kind with that CategoryId.
+    std::vector<TAmountSum> ByCategory;
 };
 
 // One walk over the store's entries.
@@ -52,4 +50,4 @@ struct TCategoryNav {
 // "All ...", the header, the tab's categories in the store's order and, when
 // there are any, the uncategorized entries.
 TCategoryNav BuildCategoryNav(const TStore& store, const TViewState& state,
-                              const TPeriodSums& sums);
+                              const TEntryFilter& filter, const TPeriodSums& sums);

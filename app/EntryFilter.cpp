@@ -1,8 +1,7 @@
 #include "app/EntryFilter.h"
 
-#include "app/SearchCache.h"
 #include "app/SearchText.h"
-#include "app/SortedIds.h"
+#include "app/ViewCache.h"
 #include "lang/AmountText.h"
 #include "lang/Language.h"
 #include "store/Store.h"
@@ -25,27 +24,32 @@ bool MayBeAmount(std::string_view query) {
     });
 }
 
+std::vector<int32_t> CategoryIds(const TStore& store) {
+    std::vector<int32_t> ids;
+    ids.reserve(size_t(store.CategoryCount()));
+    for (const TCategory& category : store.Categories)
+        ids.push_back(category.Id);
+    return ids;
+}
+
 } // namespace
 
-TEntryFilter::TEntryFilter(const TStore& store, const TViewState& state, TSearchCache* cache)
+TEntryFilter::TEntryFilter(const TStore& store, const TViewState& state, TViewCache* cache)
     : FStore(store), FCache(cache), FShowIncome(state.ShowIncome), FPeriod(state.Period),
-      FPeriodDate(state.PeriodDate), FQuery(SearchQuery(state.SearchText)) {
+      FPeriodDate(state.PeriodDate), FQuery(SearchQuery(state.SearchText)),
+      FCategoryIndex(CategoryIds(store)) {
     SetCategoryFilter(state.CategoryFilter);
     FQueryMayBeAmount = !FQuery.empty() && MayBeAmount(FQuery);
     FUncategorizedHasQuery = Contains(LowerCaseText(Tr(sUncategorized)), FQuery);
 
-    FKnown.reserve(size_t(store.CategoryCount()));
+    if (FQuery.empty())
+        return;
+    FNameHasQuery.resize(size_t(store.CategoryCount()));
     for (int i = 0; i < store.CategoryCount(); ++i) {
-        bool nameHasQuery = false;
-        if (!FQuery.empty()) {
-            const std::string& lower = cache ? cache->LowerCategoryName(store, size_t(i))
-                                             : LowerCaseText(store.CategoryAt(i).Name);
-            nameHasQuery = Contains(lower, FQuery);
-        }
-        FKnown.push_back({store.CategoryAt(i).Id, uint32_t(i), nameHasQuery});
+        const std::string& lower = cache ? cache->LowerCategoryName(store, size_t(i))
+                                         : LowerCaseText(store.CategoryAt(i).Name);
+        FNameHasQuery[size_t(i)] = Contains(lower, FQuery);
     }
-    // The first of equal ids kept: the lookup answers like FindCategory.
-    SortUniqueById(FKnown);
 }
 
 void TEntryFilter::SetCategoryFilter(std::string_view key) {
@@ -71,13 +75,9 @@ void TEntryFilter::SetCategoryFilter(std::string_view key) {
     }
 }
 
-const TEntryFilter::TKnownCategory* TEntryFilter::Known(int32_t categoryId) const {
-    return FindById(FKnown, categoryId);
-}
-
 const TCategory* TEntryFilter::CategoryOf(int32_t categoryId) const {
-    const TKnownCategory* known = Known(categoryId);
-    return known ? &FStore.CategoryAt(int(known->Position)) : nullptr;
+    const int position = CategoryPosition(categoryId);
+    return position != TIdIndex::kNone ? &FStore.CategoryAt(position) : nullptr;
 }
 
 bool TEntryFilter::KindMatches(const TExpense& entry) const {
@@ -101,7 +101,7 @@ bool TEntryFilter::CategoryMatches(const TExpense& entry) const {
     case cmAll:
         return true;
     case cmNone:
-        return Known(entry.CategoryId) == nullptr;
+        return CategoryPosition(entry.CategoryId) == TIdIndex::kNone;
     case cmOne:
         return entry.CategoryId == FCategoryId;
     case cmNoMatch:
@@ -120,8 +120,8 @@ bool TEntryFilter::SearchMatches(size_t position) const {
     } else if (Contains(LowerCaseText(entry.Description), FQuery)) {
         return true;
     }
-    const TKnownCategory* known = Known(entry.CategoryId);
-    if (known ? known->NameHasQuery : FUncategorizedHasQuery)
+    const int category = CategoryPosition(entry.CategoryId);
+    if (category != TIdIndex::kNone ? FNameHasQuery[size_t(category)] != 0 : FUncategorizedHasQuery)
         return true;
     return FQueryMayBeAmount && Contains(AmountText(entry.Amount), FQuery);
 }
@@ -130,12 +130,4 @@ bool TEntryFilter::Matches(size_t position) const {
     const TExpense& entry = FStore.EntryAt(int(position));
     return KindMatches(entry) && InPeriod(entry) && CategoryMatches(entry) &&
            SearchMatches(position);
-}
-
-bool CompareEntries(const TExpense& a, const TExpense& b) {
-    if (!(a.Date == b.Date))
-        return a.Date > b.Date;
-    if (!(a.Created == b.Created))
-        return a.Created > b.Created;
-    return a.Id > b.Id;
 }

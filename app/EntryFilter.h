@@ -3,6 +3,7 @@
 // same predicates serve the view, the CSV export and the entry commands
 // (which ask whether an entry they just saved is still in view).
 
+#include "app/IdIndex.h"
 #include "app/ViewState.h"
 
 #include <cstddef>
@@ -13,7 +14,7 @@
 
 class TCategory;
 class TExpense;
-class TSearchCache;
+class TViewCache;
 class TStore;
 
 class TEntryFilter {
@@ -22,7 +23,7 @@ public:
     // given, supplies the lower-cased texts of the search; without one they
     // are made on the fly (fine for single entries, slow for a whole view).
     // The store must not change while the filter is in use.
-    TEntryFilter(const TStore& store, const TViewState& state, TSearchCache* cache = nullptr);
+    TEntryFilter(const TStore& store, const TViewState& state, TViewCache* cache = nullptr);
 
     // The entry's kind is the tab's.
     bool KindMatches(const TExpense& entry) const;
@@ -42,22 +43,17 @@ public:
     const std::string& Query() const { return FQuery; }
     // The first category with that id in list order, like TStore::FindCategory.
     const TCategory* CategoryOf(int32_t categoryId) const;
+    // Its position in the store's category list, or TIdIndex::kNone.
+    int CategoryPosition(int32_t categoryId) const { return FCategoryIndex.Find(categoryId); }
 
     // Replaces the category filter (the view's fall-back to "all").
     void SetCategoryFilter(std::string_view key);
 
 private:
-    struct TKnownCategory {
-        int32_t Id;
-        uint32_t Position; // in the store's category list
-        bool NameHasQuery; // the lower-cased name contains the query
-    };
-    const TKnownCategory* Known(int32_t categoryId) const;
-
     enum TCategoryMode { cmAll, cmNone, cmOne, cmNoMatch };
 
     const TStore& FStore;
-    TSearchCache* FCache;
+    TViewCache* FCache;
     bool FShowIncome;
     TPeriodKind FPeriod;
     TDate FPeriodDate;
@@ -66,9 +62,7 @@ private:
     std::string FQuery;
     bool FQueryMayBeAmount = false; // only digits, "-" and the decimal separator
     bool FUncategorizedHasQuery = false;
-    std::vector<TKnownCategory> FKnown; // sorted by id, first of equal ids kept
+    TIdIndex FCategoryIndex;
+    std::vector<char>
+        FNameHasQuery; // by category position: the lower-cased name contains the query
 };
-
-// The view's order, newest first: later Date, then later Created, then
-// higher Id. True when a comes before b.
-bool CompareEntries(const TExpense& a, const TExpense& b);

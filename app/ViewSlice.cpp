@@ -1,8 +1,9 @@
 #include "app/ViewSlice.h"
 
 #include "app/EntryFilter.h"
-#include "app/SearchCache.h"
+#include "app/EntryOrder.h"
 #include "app/SearchText.h"
+#include "app/ViewCache.h"
 #include "lang/Language.h"
 #include "store/Store.h"
 
@@ -34,10 +35,13 @@ void SetEmptyTexts(TViewSlice& slice, const TViewState& state, const TEntryFilte
 }
 
 // Walks the store's entries in stored order and collects the visible ones
-// with their running figures.
-void CollectVisible(TViewSlice& slice, const TStore& store, const TEntryFilter& filter,
-                    const TDate& today) {
-    std::unordered_map<int32_t, size_t> sumOfId;
+// (and their positions) with their running figures.
+void CollectVisible(TViewSlice& slice, std::vector<uint32_t>& positions, const TStore& store,
+                    const TEntryFilter& filter, const TDate& today) {
+    // Where each id's pair is: by category position for existing categories,
+    // in a map for the ids that name none.
+    std::vector<int> pairOfPosition(size_t(store.CategoryCount()), -1);
+    std::unordered_map<int32_t, int> pairOfMissingId;
     const size_t count = size_t(store.EntryCount());
     for (size_t i = 0; i < count; ++i) {
         if (!filter.Matches(i))
@@ -51,15 +55,43 @@ void CollectVisible(TViewSlice& slice, const TStore& store, const TEntryFilter& 
             slice.LastDay = std::max(slice.LastDay, entry.Date);
         }
         slice.Visible.push_back(&entry);
+        positions.push_back(uint32_t(i));
         slice.Total += entry.Amount;
         if (entry.Date == today) {
             slice.TodayTotal += entry.Amount;
             ++slice.TodayCount;
         }
-        const auto [it, added] = sumOfId.try_emplace(entry.CategoryId, slice.CategorySums.size());
-        if (added)
+        const int position = filter.CategoryPosition(entry.CategoryId);
+        int& pair = position != TIdIndex::kNone
+                        ? pairOfPosition[size_t(position)]
+                        : pairOfMissingId.try_emplace(entry.CategoryId, -1).first->second;
+        if (pair < 0) {
+            pair = int(slice.CategorySums.size());
             slice.CategorySums.push_back({entry.CategoryId, 0});
-        slice.CategorySums[it->second].Sum += entry.Amount;
+        }
+        slice.CategorySums[size_t(pair)].Sum += entry.Amount;
+    }
+}
+
+// A few visible entries are sorted directly; many are picked out of the
+// cache's order of all entries, which is only re-sorted after data changes.
+void SortVisible(std::vector<const TExpense*>& visible, const std::vector<uint32_t>& positions,
+                 const TStore& store, TViewCache& cache) {
+    constexpr size_t kFewShare = 8; // below 1/8 of all entries sorting directly wins
+    const size_t count = size_t(store.EntryCount());
+    const std::vector<uint32_t>* order =
+        visible.size() * kFewShare < count ? nullptr : cache.EntryOrder(store);
+    if (!order) {
+        SortEntries(visible);
+        return;
+    }
+    std::vector<char> shown(count, 0);
+    for (uint32_t position : positions)
+        shown[position] = 1;
+    visible.clear();
+    for (uint32_t position : *order) {
+        if (shown[position])
+            visible.push_back(&store.EntryAt(int(position)));
     }
 }
 
@@ -118,7 +150,7 @@ int64_t ShareOfTotal(TAmountSum part, TAmountSum total) {
     return ClampAmount(share);
 }
 
-TViewSlice ComputeViewSlice(const TStore& store, const TViewState& state, TSearchCache& cache) {
+TViewSlice ComputeViewSlice(const TStore& store, const TViewState& state, TViewCache& cache) {
     TViewSlice slice;
     const TDate today = Today();
     slice.PeriodLabel = PeriodLabelText(state);
@@ -129,13 +161,13 @@ TViewSlice ComputeViewSlice(const TStore& store, const TViewState& state, TSearc
     const TPeriodSums sums = SumPeriod(store, state, filter);
     slice.PeriodIncome = sums.Income;
     slice.PeriodExpense = sums.Expense;
-    slice.Nav = BuildCategoryNav(store, state, sums);
+    slice.Nav = BuildCategoryNav(store, state, filter, sums);
     slice.CategoryFilter = slice.Nav.SelectedKey;
     filter.SetCategoryFilter(slice.CategoryFilter);
 
-    CollectVisible(slice, store, filter, today);
-    std::sort(slice.Visible.begin(), slice.Visible.end(),
-              [](const TExpense* a, const TExpense* b) { return CompareEntries(*a, *b); });
+    std::vector<uint32_t> positions;
+    CollectVisible(slice, positions, store, filter, today);
+    SortVisible(slice.Visible, positions, store, cache);
     SetEmptyTexts(slice, state, filter);
     SetTopCategory(slice, filter);
     slice.AverageDays =

@@ -14,7 +14,7 @@
 #include <vector>
 
 class TExpense;
-class TSearchCache;
+class TViewCache;
 class TStore;
 
 struct TCategorySum {
@@ -58,8 +58,8 @@ struct TViewSlice {
 };
 
 // The slice of the state's view over the store, today taken from the clock.
-// The cache supplies the search's lower-cased texts (see TSearchCache).
-TViewSlice ComputeViewSlice(const TStore& store, const TViewState& state, TSearchCache& cache);
+// The cache supplies the search's lower-cased texts (see TViewCache).
+TViewSlice ComputeViewSlice(const TStore& store, const TViewState& state, TViewCache& cache);
 
 // The divisor of the daily average, at least 1: the days of the period so
 // far for the current month or year, the whole month or year otherwise, and

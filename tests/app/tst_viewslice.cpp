@@ -4,8 +4,8 @@
 // both tabs, also with amounts at the ends of the 64-bit range.
 
 #include "AppTestSupport.h"
-#include "app/SearchCache.h"
 #include "app/StatCards.h"
+#include "app/ViewCache.h"
 #include "app/ViewSlice.h"
 #include "lang/AmountText.h"
 #include "lang/Language.h"
@@ -75,7 +75,7 @@ TViewState MonthOf(TDate date, bool showIncome = false) {
 }
 
 TViewSlice Slice(const TStore& store, const TViewState& state) {
-    TSearchCache cache;
+    TViewCache cache;
     return ComputeViewSlice(store, state, cache);
 }
 
@@ -376,7 +376,7 @@ private slots:
         TStore store("/nowhere/data.json");
         TCategory& food = store.AddCategory("Food", "food", "", false);
         TExpense& bread = Add(store, {2025, 3, 2}, 100, food.Id, "Bread");
-        TSearchCache cache;
+        TViewCache cache;
         TViewState state = MonthOf({2025, 3, 1});
         state.SearchText = QStringLiteral("milk");
         QCOMPARE(ComputeViewSlice(store, state, cache).Visible.size(), size_t(0));
