@@ -1,0 +1,84 @@
+#include "app/StatCards.h"
+
+#include "lang/Language.h"
+#include "theme/Icons.h"
+#include "theme/Palette.h"
+
+namespace {
+
+// The fixed accents of the cards that do not follow the theme.
+const QColor kTodayAccent(0x0E, 0xA5, 0xE9);
+const QColor kAverageAccent(0x10, 0xB9, 0x81);
+const QColor kTopAccent(0xF5, 0x9E, 0x0B);
+
+// The separator between the top category's sum and its share.
+constexpr char kShareSeparator[] = "  \u00B7  ";
+
+QString Text(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+TStatCardData Card(int icon, int role, const QColor& color, TStr title, const QString& value,
+                   const QString& subtitle) {
+    TStatCardData card;
+    card.Icon = icon;
+    card.AccentRole = role;
+    card.AccentColor = color;
+    card.Title = Text(Tr(title));
+    card.Value = value;
+    card.Subtitle = subtitle;
+    return card;
+}
+
+// "+" in front of a positive sum, as incomes are shown.
+QString SignedMoney(TAmountSum sum, std::string_view currency) {
+    const QString money = SumMoneyText(sum, currency);
+    return sum > 0 ? QStringLiteral("+") + money : money;
+}
+
+TStatCardData TopCard(const TViewSlice& slice, TStr title, std::string_view currency) {
+    const bool none = slice.TopSum < 1;
+    const QString value = none ? Text(Tr(sNothingYet)) : slice.TopName;
+    const QString subtitle = none ? QString()
+                                  : SumMoneyText(slice.TopSum, currency) +
+                                        QString::fromUtf8(kShareSeparator) +
+                                        Text(TrFmt(sShareOfTotal, slice.Share));
+    return Card(ikStar, TStatCardData::kNoRole, kTopAccent, title, value, subtitle);
+}
+
+QString CountText(int64_t count, TStr one, TStr many) {
+    return Text(count == 1 ? Tr(one) : TrFmt(many, count));
+}
+
+} // namespace
+
+QColor TStatCardData::Accent() const {
+    return AccentRole == kNoRole ? AccentColor : Palette(AccentRole);
+}
+
+TStatCards BuildStatCards(const TViewSlice& slice, bool showIncome, std::string_view currency) {
+    const int64_t visible = int64_t(slice.Visible.size());
+    if (showIncome) {
+        const TAmountSum balance = slice.Balance();
+        return {
+            Card(ikTrend, prSuccess, QColor(), sTotalIncome,
+                 QStringLiteral("+") + SumMoneyText(slice.Total, currency),
+                 CountText(visible, sOneIncome, sNIncomes)),
+            Card(ikWallet, prAccent, QColor(), sTotalSpent,
+                 SumMoneyText(slice.PeriodExpense, currency), Text(Tr(sTabExpenses))),
+            Card(ikChart, balance < 0 ? prDanger : prSuccess, QColor(), sBalance,
+                 SignedMoney(balance, currency), Text(Tr(sBalanceSub))),
+            TopCard(slice, sTopSource, currency),
+        };
+    }
+    return {
+        Card(ikWallet, prAccent, QColor(), sTotalSpent, SumMoneyText(slice.Total, currency),
+             CountText(visible, sOneExpense, sNExpenses)),
+        Card(ikCalendar, TStatCardData::kNoRole, kTodayAccent, sToday,
+             SumMoneyText(slice.TodayTotal, currency),
+             CountText(slice.TodayCount, sOneExpense, sNExpenses)),
+        Card(ikChart, TStatCardData::kNoRole, kAverageAccent, sDailyAverage,
+             SumMoneyText(slice.Average, currency), Text(TrFmt(sOverNDays, slice.AverageDays))),
+        TopCard(slice, sTopCategory, currency),
+    };
+}

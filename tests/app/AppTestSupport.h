@@ -1,0 +1,43 @@
+#pragma once
+// Helpers shared by the main view's tests: a fixed "now" and readable dates.
+
+#include "lang/Calendar.h"
+#include "lang/Language.h"
+
+#include <QMetaType>
+#include <QString>
+#include <QtTest>
+#include <string>
+
+Q_DECLARE_METATYPE(TDate)
+
+// The moment the tests' clock answers; set it before the code under test runs.
+inline TDateTime gTestNow{{2025, 3, 15}, 10, 0, 0};
+inline TDateTime TestNow() {
+    return gTestNow;
+}
+
+// Lets QCOMPARE print a date that differs.
+inline char* toString(const TDate& date) {
+    return qstrdup(QStringLiteral("%1-%2-%3")
+                       .arg(date.Year)
+                       .arg(date.Month)
+                       .arg(date.Day)
+                       .toUtf8()
+                       .constData());
+}
+
+// Every test function starts at 10:00 on 15 March 2025 in English.
+inline void StartAppTest() {
+    gTestNow = {{2025, 3, 15}, 10, 0, 0};
+    SetClock(TestNow);
+    SetCurrentLanguage(lgEnglish);
+}
+inline void EndAppTest() {
+    SetClock(nullptr);
+    SetCurrentLanguage(lgEnglish);
+}
+
+inline QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
