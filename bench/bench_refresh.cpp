@@ -8,6 +8,7 @@
 #include "app/ViewCache.h"
 #include "app/ViewSlice.h"
 #include "bench/Bench.h"
+#include "lang/Calendar_p.h"
 #include "lang/Language.h"
 #include "store/Store.h"
 

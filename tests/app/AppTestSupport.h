@@ -3,6 +3,7 @@
 
 #include "lang/Calendar.h"
 #include "lang/Language.h"
+#include "tests/SettingScope.h"
 
 #include <QMetaType>
 #include <QString>
@@ -27,15 +28,14 @@ inline char* toString(const TDate& date) {
                        .constData());
 }
 
-// Every test function starts at 10:00 on 15 March 2025 in English.
+// Held by each test class: its tests read the clock above and start in
+// English; init() puts the moment back to 10:00 on 15 March 2025.
+struct TAppTestScope {
+    TClockScope Clock{TestNow};
+    TLanguageScope Language{lgEnglish};
+};
 inline void StartAppTest() {
     gTestNow = {{2025, 3, 15}, 10, 0, 0};
-    SetClock(TestNow);
-    SetCurrentLanguage(lgEnglish);
-}
-inline void EndAppTest() {
-    SetClock(nullptr);
-    SetCurrentLanguage(lgEnglish);
 }
 
 inline QString Q(const std::string& text) {

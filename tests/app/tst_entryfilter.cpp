@@ -37,10 +37,10 @@ std::vector<const TExpense*> ExpectedOrder(const TStore& store, const TViewState
 
 class TEntryFilterTest : public QObject {
     Q_OBJECT
+    TAppTestScope FScope;
 
 private slots:
     void init() { StartAppTest(); }
-    void cleanup() { EndAppTest(); }
 
     void categoryLookupMatchesTheStore() {
         TStore store("/nowhere/data.json");

@@ -91,10 +91,10 @@ QString Money(int64_t amount) {
 
 class TViewSliceTest : public QObject {
     Q_OBJECT
+    TAppTestScope FScope;
 
 private slots:
     void init() { StartAppTest(); }
-    void cleanup() { EndAppTest(); }
 
     void figuresOfTheSlice() {
         TStore store("/nowhere/data.json");
@@ -337,7 +337,7 @@ private slots:
         QFETCH(qint64, amount);
         QFETCH(QString, category);
         QFETCH(bool, matches);
-        SetCurrentLanguage(language);
+        TLanguageScope languageScope(language);
         TStore store("/nowhere/data.json");
         int32_t id = 0;
         if (!category.isEmpty())

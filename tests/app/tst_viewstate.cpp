@@ -14,10 +14,10 @@ Q_DECLARE_METATYPE(TLanguage)
 
 class TViewStateTest : public QObject {
     Q_OBJECT
+    TAppTestScope FScope;
 
 private slots:
     void init() { StartAppTest(); }
-    void cleanup() { EndAppTest(); }
 
     void stepPeriod_data() {
         QTest::addColumn<TPeriodKind>("period");
@@ -114,7 +114,7 @@ private slots:
         QFETCH(TLanguage, language);
         QFETCH(TPeriodKind, period);
         QFETCH(QString, expected);
-        SetCurrentLanguage(language);
+        TLanguageScope languageScope(language);
         TViewState state;
         state.Period = period;
         state.PeriodDate = {2024, 2, 29};
