@@ -1,6 +1,7 @@
 #include "platform/FileIo.h"
 
 #include "platform/DurableFile.h"
+#include "platform/FileIo_p.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -23,6 +24,8 @@ TFileFaultHook& Hook() {
     static TFileFaultHook hook;
     return hook;
 }
+
+TRenameForm gRenameForm = rfAny;
 
 } // namespace
 
@@ -156,6 +159,10 @@ std::string ReadWholeFile(const std::string& path) {
 }
 
 void WriteDurably(const std::string& path, std::string_view data) {
+    // The old file may be a second name of another one (a hard link):
+    // truncating it would empty that one too, so it goes by its name.
+    if (PathExists(path))
+        DeleteFile(path); // a failure shows when the file cannot be created
     TDurableFile file(path);
     file.Write(data);
     file.Commit();
@@ -167,31 +174,47 @@ bool DeleteFile(const std::string& path) {
     return ::unlink(path.c_str()) == 0;
 }
 
+void SetRenameForm(TRenameForm form) {
+    gRenameForm = form;
+}
+
+// Each call that changes the folder passes the fault hook on its own
+// (fsRename for renameat2, link and rename, fsDelete for the unlink after a
+// link), so that a test can stop the process between any two of them.
 bool RenameNoReplace(const std::string& from, const std::string& to) {
-    if (Injected(fsRename, from))
-        return false;
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
-        return true;
-    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
-        return false;
-    // The file system refuses RENAME_NOREPLACE: a hard link fails just the
-    // same when the target exists.
-    if (::link(from.c_str(), to.c_str()) == 0) {
-        if (::unlink(from.c_str()) == 0)
+    const TRenameForm form = gRenameForm;
+    if (form == rfAny || form == rfNoReplace) {
+        if (Injected(fsRename, from))
+            return false;
+        if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
             return true;
-        const int error = errno;
-        ::unlink(to.c_str()); // back to one name, as before the call
-        errno = error;
-        return false;
+        if (form == rfNoReplace || (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP))
+            return false;
     }
-    if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS)
-        return false;
+    if (form == rfAny || form == rfLink) {
+        // The file system refuses RENAME_NOREPLACE: a hard link fails just
+        // the same when the target exists.
+        if (Injected(fsRename, from))
+            return false;
+        if (::link(from.c_str(), to.c_str()) == 0) {
+            if (!Injected(fsDelete, from) && ::unlink(from.c_str()) == 0)
+                return true;
+            const int error = errno;
+            ::unlink(to.c_str()); // back to one name, as before the call
+            errno = error;
+            return false;
+        }
+        if (form == rfLink || (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS))
+            return false;
+    }
     // Neither is supported (e.g. FAT): check, then rename. Only this process
     // writes the data folder, so the window between the two is harmless.
     if (PathExists(to)) {
         errno = EEXIST;
         return false;
     }
+    if (Injected(fsRename, from))
+        return false;
     return ::rename(from.c_str(), to.c_str()) == 0;
 }
 

@@ -48,14 +48,17 @@ bool CreateFolders(const std::string& folder);
 
 // The whole content of a file. Raises std::system_error.
 std::string ReadWholeFile(const std::string& path);
-// Creates or truncates the file (mode 0600), writes all bytes, forces them to
-// the disk and closes it. Any failure, the sync and the close included,
-// raises std::system_error and removes the partial file (see TDurableFile).
+// Replaces the file (mode 0600): an existing one is deleted first, never
+// truncated in place. Writes all bytes, forces them to the disk and closes it. Any failure, the
+// sync and the close included, raises std::system_error and removes the partial file (see
+// TDurableFile).
 void WriteDurably(const std::string& path, std::string_view data);
 // Deletes a file; true on success.
 bool DeleteFile(const std::string& path);
 // Renames from -> to, failing when anything exists at `to` (renameat2 with
-// RENAME_NOREPLACE, or link + unlink where the file system refuses that).
+// RENAME_NOREPLACE, or link + unlink where the file system refuses that, or
+// a check and a rename where it refuses links too). Cut short between the
+// link and the unlink, both names remain, of one file.
 bool RenameNoReplace(const std::string& from, const std::string& to);
 // Forces the folder's entries (creations, renames) to the disk.
 bool SyncFolder(const std::string& folder);
