@@ -277,7 +277,9 @@ private slots:
         QCOMPARE(restarted.Currency, std::string("B"));
         restarted.Currency = "C";
         restarted.Save();
-        QCOMPARE(Content(path + ".bak").contains("\"A\""), true);
+        // The recovered version became the data file before C was written,
+        // so it is the backup now: the version before the latest save.
+        QCOMPARE(Content(path + ".bak").contains("\"B\""), true);
         TStore again(path);
         again.Load();
         QCOMPARE(again.Currency, std::string("C"));
