@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <deque>
 #include <exception>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -35,10 +36,11 @@ TDateTime FixedNow() {
 }
 
 constexpr size_t kDefaultMinPiece = size_t(1) << 20;
-// Sessions along one path, and how many of them may be cut short: enough
-// for a data file with a backup, a save cut short, a start that recovers,
-// the first save after it cut short, and another start and save.
-constexpr int kRounds = 5;
+// Sessions along one path before a last uncut one, and how many of them
+// may be cut short: enough for two saves that leave a data file and a
+// backup, a save cut short, a start that recovers, the first save after it
+// cut short, and one more start and save.
+constexpr int kRounds = 4;
 constexpr int kFaults = 2;
 
 // The data file and its two neighbours.
@@ -55,20 +57,27 @@ struct TFault {
 
 enum TOutcome { soSaved, soFailed, soKilled };
 
-// Version v of the data: v entries and the currency "v<v>".
+// Version v of the data: the currency "v<v>" and three entries that name
+// it. Every version below ten has a document of the same length, so a
+// state of a later round can look just like one of an earlier round.
 void Fill(TStore& store, int version) {
     store.Entries.Clear();
     store.Categories.Clear();
     store.NextId = 1;
     store.Currency = "v" + std::to_string(version);
-    for (int i = 1; i <= version; ++i)
-        store.AddEntry(TDate{2025, 3, i}, 100 * i, 0, "entry " + std::to_string(i), false);
+    for (int i = 1; i <= 3; ++i)
+        store.AddEntry(TDate{2025, 3, i}, 100 * version + i, 0, store.Currency + " entry", false);
 }
 
-std::string DocumentOf(int version) {
-    TStore store("");
-    Fill(store, version);
-    return store.BuildDocument(true);
+const std::string& DocumentOf(int version) {
+    static std::map<int, std::string> documents;
+    std::string& document = documents[version];
+    if (document.empty()) {
+        TStore store("");
+        Fill(store, version);
+        document = store.BuildDocument(true);
+    }
+    return document;
 }
 
 // The version a loaded store holds: 0 for a fresh, empty store, -1 for
@@ -92,11 +101,24 @@ struct TDiskState {
     int Faults = 0;    // of them cut short
     std::string Trail; // those sessions' faults, for messages
 
+    // Versions are counted back from this round's, so that a state that
+    // only repeats one of an earlier round in newer versions is explored
+    // once.
     std::string Key() const {
-        std::string key = std::to_string(Floor) + "," + std::to_string(Faults);
+        std::string key =
+            (Floor > 0 ? std::to_string(Round - Floor) : "-") + "," + std::to_string(Faults);
         for (size_t i = 0; i < kNames.size(); ++i)
-            key += "|" + std::to_string(SameAs[i]) + (Files[i] ? "+" + *Files[i] : "-");
+            key += "|" + std::to_string(SameAs[i]) + (Files[i] ? "+" + Shape(*Files[i]) : "-");
         return key;
+    }
+    // A file as the start of the newest version it begins: the version
+    // counted back and the length.
+    std::string Shape(const std::string& content) const {
+        for (int version = Round; version > 0; --version) {
+            if (DocumentOf(version).compare(0, content.size(), content) == 0)
+                return std::to_string(Round - version) + ":" + std::to_string(content.size());
+        }
+        return content;
     }
 };
 
