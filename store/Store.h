@@ -145,7 +145,7 @@ public:
     // whole path + ".tmp" left where path is missing (what Load takes) first
     // becomes path, so it is kept as the backup. Raises EStoreError
     // (or the file layer's std::system_error when the temporary file cannot
-    // be written).
+    // be written, or such a leftover one cannot be read).
     static void WriteFileSafely(const std::string& path, std::string_view text, bool keepBackup);
 
     // --- Export and import ---
