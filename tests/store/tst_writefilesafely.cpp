@@ -285,6 +285,24 @@ private slots:
         QCOMPARE(again.Currency, std::string("C"));
     }
 
+    void unreadableLeftoverIsNeitherSkippedNorReplaced() {
+        // The temporary file may be the newest version: a read error must
+        // neither make Load take the older backup nor let a save replace it.
+        const std::string path = PathOf("data.json");
+        WriteTextFile(path + ".tmp", kDocB);
+        WriteTextFile(path + ".bak", kDocA);
+        SetFileFaultHook([&](TFileStep s, const std::string& p) {
+            return s == fsOpenRead && p == path + ".tmp" ? EIO : 0;
+        });
+        TStore store(path);
+        QVERIFY_THROWS_EXCEPTION(std::system_error, store.Load());
+        QVERIFY_THROWS_EXCEPTION(std::system_error, store.Save());
+        SetFileFaultHook({});
+        QCOMPARE(Content(path), QString(kNone));
+        QCOMPARE(Content(path + ".tmp"), QString(kDocB));
+        QCOMPARE(Content(path + ".bak"), QString(kDocA));
+    }
+
     void damagedDataFileIsNotReplacedByAFallback() {
         const std::string path = PathOf("data.json");
         WriteTextFile(path, "{");
