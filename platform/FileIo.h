@@ -49,9 +49,9 @@ bool CreateFolders(const std::string& folder);
 // The whole content of a file. Raises std::system_error.
 std::string ReadWholeFile(const std::string& path);
 // Replaces the file (mode 0600): an existing one is deleted first, never
-// truncated in place. Writes all bytes, forces them to the disk and closes it. Any failure, the
-// sync and the close included, raises std::system_error and removes the partial file (see
-// TDurableFile).
+// truncated in place. Writes all bytes, forces them to the disk and closes
+// it. Any failure, the sync and the close included, raises
+// std::system_error and removes the partial file (see TDurableFile).
 void WriteDurably(const std::string& path, std::string_view data);
 // Deletes a file; true on success.
 bool DeleteFile(const std::string& path);
