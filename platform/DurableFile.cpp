@@ -19,11 +19,13 @@ constexpr size_t kMaxWrite = size_t(1) << 30;
 } // namespace
 
 TDurableFile::TDurableFile(std::string path) : FPath(std::move(path)) {
+    // Never an existing file: one truncated in place could be the only copy
+    // of data, or a second name (a hard link) of another file.
     if (!FileFaultInjected(fsCreate, FPath))
-        FFd = ::open(FPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+        FFd = ::open(FPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (FFd < 0)
         throw std::system_error(errno, std::generic_category(), "Cannot create the file " + FPath);
-    // A leftover file keeps its old mode through O_TRUNC; ours are private.
+    // A umask can take bits off 0600; the owner must still read and write it.
     ::fchmod(FFd, 0600);
 }
 

@@ -12,7 +12,8 @@
 
 class TDurableFile {
 public:
-    // Creates or truncates the file with mode 0600.
+    // Creates the file with mode 0600; fails (EEXIST) when anything exists
+    // at the path, so that no file is ever truncated in place.
     explicit TDurableFile(std::string path);
     ~TDurableFile();
     TDurableFile(const TDurableFile&) = delete;

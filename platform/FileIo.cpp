@@ -19,6 +19,8 @@ TFileFaultHook& Hook() {
     return hook;
 }
 
+TRenameForm gRenameForm = rfAny;
+
 } // namespace
 
 bool FileFaultInjected(TFileStep step, const std::string& path) {
@@ -122,31 +124,51 @@ bool DeleteFile(const std::string& path) {
     return ::unlink(path.c_str()) == 0;
 }
 
+void SetRenameForm(TRenameForm form) {
+    gRenameForm = form;
+}
+
+TRenameForm RenameForm() {
+    return gRenameForm;
+}
+
+// Each call that changes the folder passes the fault hook on its own
+// (fsRename for renameat2, link and rename, fsDelete for the unlink after a
+// link), so that a test can stop the process between any two of them.
 bool RenameNoReplace(const std::string& from, const std::string& to) {
-    if (FileFaultInjected(fsRename, from))
-        return false;
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
-        return true;
-    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
-        return false;
-    // The file system refuses RENAME_NOREPLACE: a hard link fails just the
-    // same when the target exists.
-    if (::link(from.c_str(), to.c_str()) == 0) {
-        if (::unlink(from.c_str()) == 0)
+    const TRenameForm form = gRenameForm;
+    if (form == rfAny || form == rfNoReplace) {
+        if (FileFaultInjected(fsRename, from))
+            return false;
+        if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
             return true;
-        const int error = errno;
-        ::unlink(to.c_str()); // back to one name, as before the call
-        errno = error;
-        return false;
+        if (form == rfNoReplace || (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP))
+            return false;
     }
-    if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS)
-        return false;
+    if (form == rfAny || form == rfLink) {
+        // The file system refuses RENAME_NOREPLACE: a hard link fails just
+        // the same when the target exists.
+        if (FileFaultInjected(fsRename, from))
+            return false;
+        if (::link(from.c_str(), to.c_str()) == 0) {
+            if (!FileFaultInjected(fsDelete, from) && ::unlink(from.c_str()) == 0)
+                return true;
+            const int error = errno;
+            ::unlink(to.c_str()); // back to one name, as before the call
+            errno = error;
+            return false;
+        }
+        if (form == rfLink || (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS))
+            return false;
+    }
     // Neither is supported (e.g. FAT): check, then rename. Only this process
     // writes the data folder, so the window between the two is harmless.
     if (PathExists(to)) {
         errno = EEXIST;
         return false;
     }
+    if (FileFaultInjected(fsRename, from))
+        return false;
     return ::rename(from.c_str(), to.c_str()) == 0;
 }
 

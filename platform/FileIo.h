@@ -21,7 +21,9 @@ bool CreateFolders(const std::string& folder);
 // Deletes a file; true on success.
 bool DeleteFile(const std::string& path);
 // Renames from -> to, failing when anything exists at `to` (renameat2 with
-// RENAME_NOREPLACE, or link + unlink where the file system refuses that).
+// RENAME_NOREPLACE, or link + unlink where the file system refuses that, or
+// a check and a rename where it refuses links too). Cut short between the
+// link and the unlink, both names remain, of one file.
 bool RenameNoReplace(const std::string& from, const std::string& to);
 // Forces the folder's entries (creations, renames) to the disk.
 bool SyncFolder(const std::string& folder);

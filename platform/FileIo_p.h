@@ -11,12 +11,12 @@ enum TFileStep {
     fsCreateFolder, // one mkdir of CreateFolders
     fsOpenRead,     // TFileBuffer::Read, TFileRanges: open
     fsRead,         // TFileBuffer, TFileRanges: read
-    fsCreate,       // TDurableFile: create / truncate
+    fsCreate,       // TDurableFile: create (never an existing file)
     fsWrite,        // TDurableFile: write
     fsSyncFile,     // TDurableFile: fsync of the file
     fsClose,        // TDurableFile: close
-    fsDelete,       // DeleteFile
-    fsRename,       // RenameNoReplace
+    fsDelete,       // DeleteFile; also the unlink after a link
+    fsRename,       // each renameat2, link and rename of RenameNoReplace
     fsSyncFolder,   // SyncFolder
 };
 
@@ -31,3 +31,16 @@ TFileFaultHook FileFaultHook();
 // For the file layer itself: asks the hook whether this step fails, and sets
 // errno when it does.
 bool FileFaultInjected(TFileStep step, const std::string& path);
+
+// How RenameNoReplace commits a rename. The program always takes rfAny: the
+// first form the file system accepts, in the order below. Tests force one
+// form to drive a save through the fallbacks that only some file systems
+// reach.
+enum TRenameForm {
+    rfAny,       // renameat2 with RENAME_NOREPLACE, else link + unlink, else rename
+    rfNoReplace, // renameat2 with RENAME_NOREPLACE only
+    rfLink,      // link + unlink only
+    rfPlain,     // a check that the target is free, then rename
+};
+void SetRenameForm(TRenameForm form);
+TRenameForm RenameForm();

@@ -36,8 +36,10 @@ void ApplyDocument(TStore& store, TDocument& doc) {
     int64_t next = std::max<int64_t>(doc.NextId, 1);
     for (const auto& c : doc.Categories)
         next = std::max<int64_t>(next, int64_t(c->Id) + 1);
+    // Also above every category an entry names, existing or not: a new
+    // category must never take in entries that were uncategorized.
     for (const auto& e : doc.Entries)
-        next = std::max<int64_t>(next, int64_t(e->Id) + 1);
+        next = std::max({next, int64_t(e->Id) + 1, int64_t(e->CategoryId) + 1});
     store.NextId = int32_t(std::min<int64_t>(next, INT32_MAX));
 
     if (doc.HasSettings) {
@@ -116,9 +118,29 @@ std::string ExportStampText(const TDateTime& moment) {
 
 namespace {
 
+// With the data file missing, Load takes a leftover temporary file that is a
+// whole document: it holds the newest data, which an earlier save wrote and
+// synced before it was cut short. Before anything is written it becomes the
+// data file, through the same rename as any commit. A temporary file that
+// cannot be read keeps the save from going on, since it might be whole.
+void AdoptWholeTemporary(const std::string& path, const std::string& temporary,
+                         const std::string& folder) {
+    if (PathExists(path) || !PathExists(temporary) || !ReadDocument(temporary))
+        return;
+    if (!RenameNoReplace(temporary, path) || !SyncFolder(folder))
+        throw EStoreError("Could not write the file " + path);
+}
+
 // Steps shared by Save and WriteFileSafely: the content goes to path + ".tmp"
 // (produced by `produce`, synced), then the previous file moves aside or is
 // deleted, and the temporary file takes its place.
+//
+// No step opens, truncates or deletes a file that may hold the only copy of
+// the newest data: a whole temporary file that Load would take becomes the
+// data file first (with a backup kept), and a leftover one is then older
+// than the data file, damaged, or a second name of the data file left by an
+// interrupted link + unlink, so it goes by its name and the new one is
+// created afresh.
 void ReplaceThroughTemporary(const std::string& path, bool keepBackup,
                              const std::function<void(TDurableFile&)>& produce) {
     const std::string folder = FolderOf(path);
@@ -127,6 +149,10 @@ void ReplaceThroughTemporary(const std::string& path, bool keepBackup,
 
     const std::string temporary = path + ".tmp";
     const std::string backup = path + ".bak";
+    if (keepBackup)
+        AdoptWholeTemporary(path, temporary, folder);
+    if (PathExists(temporary))
+        DeleteFile(temporary); // a failure shows when the new one cannot be created
     {
         // Any failure, the sync included, raises here; nothing else has been
         // touched and the temporary file is gone again.
@@ -137,6 +163,8 @@ void ReplaceThroughTemporary(const std::string& path, bool keepBackup,
 
     if (PathExists(path)) {
         if (keepBackup) {
+            // The data file is the newest version here, so the backup (or a
+            // second name of the data file) can go.
             if (PathExists(backup))
                 DeleteFile(backup); // a failure shows in the rename below
             if (!RenameNoReplace(path, backup))
@@ -167,17 +195,14 @@ void TStore::Load() {
         // them is still a whole document.
         if (FileName.empty())
             return;
+        // A candidate that cannot be read raises the file layer's error, as
+        // the data file would: falling back to the older one would start
+        // with older data, and the next save would build on it.
         for (const char* suffix : {".tmp", ".bak"}) {
             const std::string candidate = FileName + suffix;
             if (!PathExists(candidate))
                 continue;
-            std::optional<TDocument> doc;
-            try {
-                doc = ReadDocument(candidate);
-            } catch (const std::exception&) {
-                continue;
-            }
-            if (doc) {
+            if (std::optional<TDocument> doc = ReadDocument(candidate)) {
                 ApplyDocument(*this, *doc);
                 return;
             }

@@ -90,11 +90,15 @@ int32_t TStore::AllocateId() {
     // stays linear instead of sorting all ids per entry.
     if (!FFreeIdScan.Ready) {
         FFreeIdScan.Used.clear();
-        FFreeIdScan.Used.reserve(Categories.size() + Entries.size());
+        FFreeIdScan.Used.reserve(Categories.size() + 2 * Entries.size());
         for (const TCategory& c : Categories)
             FFreeIdScan.Used.push_back(c.Id);
-        for (const TExpense& e : Entries)
+        // The categories that entries name count as used even when they do
+        // not exist: a new category must not take those entries in.
+        for (const TExpense& e : Entries) {
             FFreeIdScan.Used.push_back(e.Id);
+            FFreeIdScan.Used.push_back(e.CategoryId);
+        }
         std::sort(FFreeIdScan.Used.begin(), FFreeIdScan.Used.end());
         FFreeIdScan.Pos = 0;
         FFreeIdScan.Candidate = 1;

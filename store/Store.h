@@ -131,7 +131,8 @@ public:
     // A missing file gives an empty store, unless a leftover FileName.tmp or,
     // failing that, FileName.bak from an interrupted save reads as a JSON
     // object: then that is loaded. Raises EStoreError for a damaged file; an
-    // unreadable file raises the file layer's std::system_error.
+    // unreadable file, a leftover one included, raises the file layer's
+    // std::system_error.
     void Load();
     // The indented document: the data-file form when full is true, otherwise
     // the export form (only the currency of the settings, no account, and the
@@ -140,9 +141,11 @@ public:
     // BuildDocument(true) written to FileName through WriteFileSafely with a backup.
     void Save() const;
     // Writes text to path through path + ".tmp"; with keepBackup the previous
-    // file becomes path + ".bak", otherwise it is deleted. Raises EStoreError
+    // file becomes path + ".bak", otherwise it is deleted. With keepBackup, a
+    // whole path + ".tmp" left where path is missing (what Load takes) first
+    // becomes path, so it is kept as the backup. Raises EStoreError
     // (or the file layer's std::system_error when the temporary file cannot
-    // be written).
+    // be written, or such a leftover one cannot be read).
     static void WriteFileSafely(const std::string& path, std::string_view text, bool keepBackup);
 
     // --- Export and import ---

@@ -32,6 +32,7 @@ private:
 using TClockScope = TSettingScope<&Clock, &SetClock>;
 using TLanguageScope = TSettingScope<&ActiveLanguage, &SetCurrentLanguage>;
 using TFileFaultScope = TSettingScope<&FileFaultHook, &SetFileFaultHook>;
+using TRenameFormScope = TSettingScope<&RenameForm, &SetRenameForm>;
 using TRandomSourceScope = TSettingScope<&RandomSource, &SetRandomSource>;
 using TSha256CompressorScope = TSettingScope<&Sha256Compressor, &SetSha256Compressor>;
 using TCryptoFaultScope = TSettingScope<&CryptoFault, &SetCryptoFault>;

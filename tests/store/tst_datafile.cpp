@@ -3,6 +3,7 @@
 
 #include "platform/FileIo.h"
 #include "store/DataFile.h"
+#include "store/DocumentReader.h"
 #include "store/Store.h"
 #include "support_files.h"
 #include "tests/SettingScope.h"
@@ -71,6 +72,11 @@ private slots:
         QTest::newRow("low 32 bits of nextId") << R"({"nextId": 4294967302})" << 6;
         QTest::newRow("nextId beyond 64 bits") << R"({"nextId": 18446744073709551616})" << 1;
         QTest::newRow("nextId 1e400") << R"({"nextId": 1e400})" << 1;
+        QTest::newRow("category an entry names, above every id")
+            << R"({"nextId": 1, "expenses": [{"id": 1, "category": 2}]})" << 3;
+        QTest::newRow("category an entry names, at the top")
+            << R"({"categories": [{"id": 2147483647}], "expenses": [{"id": 5, "category": 1}]})"
+            << 2147483647;
     }
     void nextIdRisesPastEveryId() {
         QFETCH(QString, document);
@@ -82,6 +88,41 @@ private slots:
         QVERIFY(fresh >= 1);
         for (const TCategory& c : store.Categories)
             QVERIFY(c.Id != fresh);
+        for (const TExpense& e : store.Entries)
+            QVERIFY(e.Id != fresh && e.CategoryId != fresh);
+    }
+
+    void newCategoryLeavesDanglingEntriesAlone_data() {
+        QTest::addColumn<int>("maxPieces");
+        QTest::newRow("parsed whole") << 1;
+        QTest::newRow("parsed in pieces") << 4;
+    }
+    void newCategoryLeavesDanglingEntriesAlone() {
+        // An entry naming a category that does not exist counts as
+        // uncategorized; a category added later must not take it in, and the
+        // reference stays as the file has it. The entry comes last, so a
+        // split load reads it in a later piece.
+        QFETCH(int, maxPieces);
+        constexpr int32_t kDangling = 50;
+        TStore written(PathOf("data.json"));
+        for (int i = 0; i < 20; ++i)
+            written.AddEntry(kToday, i, 0, "entry", false);
+        written.AddEntry(kToday, 1, kDangling, "dangling", false);
+        written.Save();
+        QVERIFY(written.NextId < kDangling);
+
+        SetDocumentSplitting(64, maxPieces);
+        TStore store(written.FileName);
+        store.Load();
+        SetDocumentSplitting(size_t(1) << 20, 0);
+        QCOMPARE(LastDocumentPieces() > 1, maxPieces > 1);
+        QCOMPARE(store.NextId, kDangling + 1);
+        const TCategory& added = store.AddCategory("New", "other", "", false);
+        QCOMPARE(added.Id, kDangling + 1);
+        QCOMPARE(store.CountInCategory(added.Id), 0);
+        const TExpense& entry = store.EntryAt(store.EntryCount() - 1);
+        QCOMPARE(entry.CategoryId, kDangling);
+        QVERIFY(!store.FindCategory(kDangling));
     }
 
     void categoryMembers_data() {

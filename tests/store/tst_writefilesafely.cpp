@@ -279,10 +279,31 @@ private slots:
         QCOMPARE(restarted.Currency, std::string("B"));
         restarted.Currency = "C";
         restarted.Save();
-        QCOMPARE(Content(path + ".bak").contains("\"A\""), true);
+        // The recovered version became the data file before C was written,
+        // so it is the backup now: the version before the latest save.
+        QCOMPARE(Content(path + ".bak").contains("\"B\""), true);
         TStore again(path);
         again.Load();
         QCOMPARE(again.Currency, std::string("C"));
+    }
+
+    void unreadableLeftoverIsNeitherSkippedNorReplaced() {
+        // The temporary file may be the newest version: a read error must
+        // neither make Load take the older backup nor let a save replace it.
+        const std::string path = PathOf("data.json");
+        WriteTextFile(path + ".tmp", kDocB);
+        WriteTextFile(path + ".bak", kDocA);
+        {
+            const TFileFaultScope faults([&](TFileStep s, const std::string& p) {
+                return s == fsOpenRead && p == path + ".tmp" ? EIO : 0;
+            });
+            TStore store(path);
+            QVERIFY_THROWS_EXCEPTION(std::system_error, store.Load());
+            QVERIFY_THROWS_EXCEPTION(std::system_error, store.Save());
+        }
+        QCOMPARE(Content(path), QString(kNone));
+        QCOMPARE(Content(path + ".tmp"), QString(kDocB));
+        QCOMPARE(Content(path + ".bak"), QString(kDocA));
     }
 
     void damagedDataFileIsNotReplacedByAFallback() {
