@@ -45,10 +45,7 @@ void TBrand::SetSubtitle(const QString& subtitle) {
 
 void TBrand::TextChanged() {
     update();
-    if (QAccessible::isActive()) {
-        QAccessibleEvent event(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
-    }
+    NotifyAccessibleNameChanged();
 }
 
 QString TBrand::AccessibleText() const {

@@ -243,7 +243,7 @@ void TNavList::SetItemIndex(int index) {
         return;
     FItemIndex = index;
     update();
-    NotifySelectionName();
+    NotifyAccessibleNameChanged();
     if (OnChange)
         OnChange(this);
 }
@@ -272,14 +272,7 @@ void TNavList::SelectQuietly(int index) {
         return;
     FItemIndex = index;
     update();
-    NotifySelectionName();
-}
-
-void TNavList::NotifySelectionName() {
-    if (QAccessible::isActive()) {
-        QAccessibleEvent event(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
-    }
+    NotifyAccessibleNameChanged();
 }
 
 int TNavList::ItemHeight(int index) const {

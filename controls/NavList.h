@@ -93,8 +93,6 @@ protected:
 private:
     // Stores and repaints without OnChange.
     void SelectQuietly(int index);
-    // The accessible name follows the selected row.
-    void NotifySelectionName();
     bool InMoreButton(int x) const;
     // Whether row i currently shows its more-button (and hides its badge).
     bool ShowsMoreButton(int index) const;

@@ -53,10 +53,7 @@ void TStatCard::SetData(int icon, const QColor& accent, const QString& title, co
     FValue = value;
     FSubtitle = subtitle;
     update();
-    if (QAccessible::isActive()) {
-        QAccessibleEvent event(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
-    }
+    NotifyAccessibleNameChanged();
 }
 
 QColor TStatCard::EffectiveAccent() const {

@@ -43,10 +43,7 @@ void TStrengthBar::SetLevel(int level) {
         return;
     FLevel = level;
     update();
-    if (QAccessible::isActive()) {
-        QAccessibleEvent event(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
-    }
+    NotifyAccessibleNameChanged();
 }
 
 QString TStrengthBar::AccessibleText() const {

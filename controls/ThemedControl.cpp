@@ -126,10 +126,7 @@ void TThemedControl::SetCaption(const QString& caption) {
         return;
     FCaption = caption;
     CaptionChanged();
-    if (QAccessible::isActive()) {
-        QAccessibleEvent event(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
-    }
+    NotifyAccessibleNameChanged();
 }
 
 void TThemedControl::CaptionChanged() {
@@ -142,6 +139,13 @@ void TThemedControl::NotifyAccessibleCheckedChanged() {
     QAccessible::State changed;
     changed.checked = true;
     QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
+void TThemedControl::NotifyAccessibleNameChanged() {
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
 }
 

@@ -77,6 +77,9 @@ protected:
     virtual void CaptionChanged();
     // Tells assistive tools that the checked state changed (when any listen).
     void NotifyAccessibleCheckedChanged();
+    // Tells assistive tools that the control's name changed (when any
+    // listen): call after a change of whatever AccessibleText answers.
+    void NotifyAccessibleNameChanged();
 
     void paintEvent(QPaintEvent* event) override;
 

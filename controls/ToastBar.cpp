@@ -43,10 +43,8 @@ void TToastBar::ShowMessage(const QString& text, int kind, float progress) {
     FKind = kind;
     FProgress = progress;
     update();
-    if (textChanged && QAccessible::isActive()) {
-        QAccessibleEvent event(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
-    }
+    if (textChanged)
+        NotifyAccessibleNameChanged();
 }
 
 void TToastBar::SetReservedRight(int pixels) {

@@ -37,10 +37,7 @@ void TWebLink::SetTexts(const QString& prefix, const QString& linkText, const QS
     if (FURL.isEmpty())
         SetHot(false);
     update();
-    if (QAccessible::isActive()) {
-        QAccessibleEvent event(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
-    }
+    NotifyAccessibleNameChanged();
 }
 
 void TWebLink::SetFontSize(int sizePt) {
