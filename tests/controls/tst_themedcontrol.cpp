@@ -257,17 +257,19 @@ void TestThemedControl::mirrorX() {
 
 void TestThemedControl::labelAlignment_data() {
     QTest::addColumn<bool>("rightToLeft");
-    QTest::addColumn<int>("alignment");
+    QTest::addColumn<Qt::Alignment>("alignment");
     QTest::addColumn<bool>("atRight");
-    QTest::newRow("start, left to right") << false << 0 << false;
-    QTest::newRow("start, right to left") << true << 0 << true;
-    QTest::newRow("end, left to right") << false << 1 << true;
-    QTest::newRow("end, right to left") << true << 1 << false;
+    const Qt::Alignment start = Qt::AlignLeft | Qt::AlignVCenter;
+    const Qt::Alignment end = Qt::AlignRight | Qt::AlignVCenter;
+    QTest::newRow("start, left to right") << false << start << false;
+    QTest::newRow("start, right to left") << true << start << true;
+    QTest::newRow("end, left to right") << false << end << true;
+    QTest::newRow("end, right to left") << true << end << false;
 }
 
 void TestThemedControl::labelAlignment() {
     QFETCH(bool, rightToLeft);
-    QFETCH(int, alignment);
+    QFETCH(Qt::Alignment, alignment);
     QFETCH(bool, atRight);
     SetUiRightToLeft(rightToLeft);
     TTextLabel label(QStringLiteral("Total"));
