@@ -265,6 +265,10 @@ void TestThemedControl::labelAlignment_data() {
     QTest::newRow("start, right to left") << true << start << true;
     QTest::newRow("end, left to right") << false << end << true;
     QTest::newRow("end, right to left") << true << end << false;
+    // Without a horizontal flag Qt draws at the left, so that is the start.
+    const Qt::Alignment vertical = Qt::AlignVCenter;
+    QTest::newRow("no horizontal flag, left to right") << false << vertical << false;
+    QTest::newRow("no horizontal flag, right to left") << true << vertical << true;
 }
 
 void TestThemedControl::labelAlignment() {

@@ -62,13 +62,29 @@ bool InkOutside(const QImage& img, const QRect& rect) {
     return false;
 }
 
+int PixelsOf(const QImage& img, const QColor& color) {
+    int count = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            count += img.pixelColor(x, y) == color ? 1 : 0;
+    return count;
+}
+
+// A swapped size and colour role must not compile (a bare number is no
+// colour).
+static_assert(!std::is_constructible_v<TTextStyle, TPaletteRole, int>);
+static_assert(std::is_constructible_v<TTextStyle, int, TPaletteRole>);
+
 } // namespace
 
 class TestText : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { SetUiRightToLeft(false); }
+    void cleanup() {
+        SetUiRightToLeft(false);
+        SetTheme(true);
+    }
 
     void emptyTextLeavesCanvasUntouched();
     void longLineEndsInEllipsisInsideRect();
@@ -79,6 +95,7 @@ private slots:
     void rightToLeftReadingOrder();
     void measureText();
     void measureMatchesDrawnWidth();
+    void roleColourIsReadWhenDrawn();
 };
 
 void TestText::emptyTextLeavesCanvasUntouched() {
@@ -188,4 +205,21 @@ void TestText::measureMatchesDrawnWidth() {
 }
 
 QTEST_MAIN(TestText)
+void TestText::roleColourIsReadWhenDrawn() {
+    // A style built under one theme and drawn under the other draws in the
+    // colour of the theme in force, so a theme change shows with the next
+    // paint.
+    SetTheme(true);
+    const TTextStyle style = TTextStyle(20, prText).Bold();
+    const QColor darkInk = Palette(prText);
+    SetTheme(false);
+    QImage img(200, 60, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Palette(prPage));
+    QPainter p(&img);
+    DrawTextIn(p, img.rect(), QStringLiteral("HHH"), style);
+    p.end();
+    QVERIFY(PixelsOf(img, Palette(prText)) > 0);
+    QCOMPARE(PixelsOf(img, darkInk), 0);
+}
+
 #include "tst_text.moc"
