@@ -32,8 +32,8 @@ TCategoryNav BuildCategoryNav(const TStore& store, const TViewState& state,
                               const TEntryFilter& filter, const TPeriodSums& sums) {
     const std::string_view currency = store.Currency;
     TCategoryNav nav;
-    auto addItem = [&](const std::string& caption, const std::string& key, int icon, TAmountSum sum,
-                       bool hasMenu, const QColor& color) {
+    auto addItem = [&](const std::string& caption, const std::string& key, TIconKind icon,
+                       TAmountSum sum, bool hasMenu, const QColor& color) {
         TCategoryNavRow row;
         row.Caption = QString::fromStdString(caption);
         row.Key = QString::fromStdString(key);
@@ -58,7 +58,7 @@ TCategoryNav BuildCategoryNav(const TStore& store, const TViewState& state,
             continue;
         // A category that repeats an id shows the sum of that id.
         const TAmountSum sum = sums.ByCategory[size_t(filter.CategoryPosition(category.Id))];
-        const int icon = IconByName(category.Icon);
+        const TIconKind icon = IconByName(category.Icon);
         addItem(category.Name, CategoryKey(category.Id), icon != ikNone ? icon : ikTag, sum, true,
                 CategoryColor(QString::fromStdString(category.Name),
                               QString::fromStdString(category.Color)));

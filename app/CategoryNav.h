@@ -3,6 +3,7 @@
 // row the category filter selects.
 
 #include "app/AmountSum.h"
+#include "theme/Icons.h"
 
 #include <QColor>
 #include <QString>
@@ -32,8 +33,8 @@ TPeriodSums SumPeriod(const TStore& store, const TViewState& state, const TEntry
 struct TCategoryNavRow {
     bool IsHeader = false;
     QString Caption;
-    QString Key;  // empty for the header
-    int Icon = 0; // TIconKind
+    QString Key; // empty for the header
+    TIconKind Icon = ikNone;
     QString Badge;
     bool HasMenu = false;
     QColor Color; // invalid: a plain icon without a coloured tile

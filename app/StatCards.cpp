@@ -18,8 +18,8 @@ QString Text(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-TStatCardData Card(int icon, int role, const QColor& color, TStr title, const QString& value,
-                   const QString& subtitle) {
+TStatCardData Card(TIconKind icon, std::optional<TPaletteRole> role, const QColor& color,
+                   TStr title, const QString& value, const QString& subtitle) {
     TStatCardData card;
     card.Icon = icon;
     card.AccentRole = role;
@@ -43,7 +43,7 @@ TStatCardData TopCard(const TViewSlice& slice, TStr title, std::string_view curr
                                   : SumMoneyText(slice.TopSum, currency) +
                                         QString::fromUtf8(kShareSeparator) +
                                         Text(TrFmt(sShareOfTotal, slice.Share));
-    return Card(ikStar, TStatCardData::kNoRole, kTopAccent, title, value, subtitle);
+    return Card(ikStar, std::nullopt, kTopAccent, title, value, subtitle);
 }
 
 QString CountText(int64_t count, TStr one, TStr many) {
@@ -53,7 +53,7 @@ QString CountText(int64_t count, TStr one, TStr many) {
 } // namespace
 
 QColor TStatCardData::Accent() const {
-    return AccentRole == kNoRole ? AccentColor : Palette(AccentRole);
+    return AccentRole ? Palette(*AccentRole) : AccentColor;
 }
 
 TStatCards BuildStatCards(const TViewSlice& slice, bool showIncome, std::string_view currency) {
@@ -74,10 +74,10 @@ TStatCards BuildStatCards(const TViewSlice& slice, bool showIncome, std::string_
     return {
         Card(ikWallet, prAccent, QColor(), sTotalSpent, SumMoneyText(slice.Total, currency),
              CountText(visible, sOneExpense, sNExpenses)),
-        Card(ikCalendar, TStatCardData::kNoRole, kTodayAccent, sToday,
+        Card(ikCalendar, std::nullopt, kTodayAccent, sToday,
              SumMoneyText(slice.TodayTotal, currency),
              CountText(slice.TodayCount, sOneExpense, sNExpenses)),
-        Card(ikChart, TStatCardData::kNoRole, kAverageAccent, sDailyAverage,
+        Card(ikChart, std::nullopt, kAverageAccent, sDailyAverage,
              SumMoneyText(slice.Average, currency), Text(TrFmt(sOverNDays, slice.AverageDays))),
         TopCard(slice, sTopCategory, currency),
     };

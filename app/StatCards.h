@@ -2,18 +2,20 @@
 // The four statistic cards of the main view, as their SetData takes them.
 
 #include "app/ViewSlice.h"
+#include "theme/Icons.h"
+#include "theme/Palette.h"
 
 #include <QColor>
 #include <QString>
 #include <array>
+#include <optional>
 #include <string_view>
 
 struct TStatCardData {
-    int Icon = 0; // TIconKind
-    // The accent: a palette role (so a theme change recolours it), or a
-    // fixed colour when AccentRole is kNoRole.
-    static constexpr int kNoRole = -1;
-    int AccentRole = kNoRole; // TPaletteRole
+    TIconKind Icon = ikNone;
+    // The accent: a palette role (so a theme change recolours it), or the
+    // fixed AccentColor when there is no role.
+    std::optional<TPaletteRole> AccentRole;
     QColor AccentColor;
     QString Title;
     QString Value;

@@ -45,10 +45,7 @@ void TBrand::SetSubtitle(const QString& subtitle) {
 
 void TBrand::TextChanged() {
     update();
-    if (QAccessible::isActive()) {
-        QAccessibleEvent event(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
-    }
+    NotifyAccessibleNameChanged();
 }
 
 QString TBrand::AccessibleText() const {
@@ -70,7 +67,7 @@ void TBrand::Paint(QPainter& canvas) {
     const int titleTop = y0 + Scale(kTitleTopOffset);
     const int subtitleTop = y0 + Scale(kSubtitleTopOffset);
     DrawText(canvas, QRect(left, titleTop, textWidth, y0 + Scale(kTitleBottomOffset) - titleTop),
-             FTitle, kTitleSizePt, true, Palette(prText), 0, 1, false, false);
+             FTitle, TTextStyle(kTitleSizePt, prText).Bold());
     DrawText(canvas, QRect(left, subtitleTop, textWidth, y0 + logo - subtitleTop), FSubtitle,
-             kSubtitleSizePt, false, Palette(prTextFaint), 0, 1, false, false);
+             TTextStyle(kSubtitleSizePt, prTextFaint));
 }

@@ -42,7 +42,7 @@ struct TButtonLook {
     float Radius = 0;
 };
 
-TButtonLook LookFor(int kind, bool hover, bool pressed, bool checked, int height) {
+TButtonLook LookFor(TButtonKind kind, bool hover, bool pressed, bool checked, int height) {
     TButtonLook look;
     look.FillColor = Palette(prSurface);
     look.TextColor = Palette(prText);
@@ -99,20 +99,20 @@ TModernButton::TModernButton(QWidget* parent) : TThemedControl(parent) {
     resize(Scale(kWidth), Scale(kHeight));
 }
 
-TModernButton::TModernButton(const QString& caption, int kind, QWidget* parent)
+TModernButton::TModernButton(const QString& caption, TButtonKind kind, QWidget* parent)
     : TModernButton(parent) {
     SetCaption(caption);
     FKind = kind;
 }
 
-void TModernButton::SetKind(int kind) {
+void TModernButton::SetKind(TButtonKind kind) {
     if (kind == FKind)
         return;
     FKind = kind;
     update();
 }
 
-void TModernButton::SetIcon(int icon) {
+void TModernButton::SetIcon(TIconKind icon) {
     if (icon == FIcon)
         return;
     FIcon = icon;
@@ -127,7 +127,7 @@ void TModernButton::SetChecked(bool checked) {
     NotifyAccessibleCheckedChanged();
 }
 
-void TModernButton::SetContentAlign(int align) {
+void TModernButton::SetContentAlign(Qt::Alignment align) {
     if (align == FContentAlign)
         return;
     FContentAlign = align;
@@ -150,7 +150,7 @@ bool TModernButton::IsBold() const {
 }
 
 void TModernButton::AutoWidth() {
-    const bool hasIcon = FIcon != 0;
+    const bool hasIcon = FIcon != ikNone;
     if (Caption().isEmpty() && hasIcon) {
         resize(height(), height());
         return;
@@ -159,7 +159,7 @@ void TModernButton::AutoWidth() {
     if (hasIcon)
         w += Scale(kIconSize);
     if (!Caption().isEmpty()) {
-        w += MeasureText(Caption(), FFontSize, IsBold(), false);
+        w += MeasureText(Caption(), TTextFont(FFontSize).Bold(IsBold()));
         if (hasIcon)
             w += Scale(kIconGap);
     }
@@ -209,15 +209,15 @@ void TModernButton::Paint(QPainter& canvas) {
         look.TextColor = Blend(look.TextColor, bg, kDisabledTextTowardsBg);
     }
 
-    const int iconSize = FIcon != 0 ? Scale(kIconSize) : 0;
-    const int textWidth =
-        Caption().isEmpty() ? 0 : MeasureText(Caption(), FFontSize, look.Bold, false);
+    const int iconSize = FIcon != ikNone ? Scale(kIconSize) : 0;
+    const TTextStyle captionStyle = TTextStyle(FFontSize, look.TextColor).Bold(look.Bold);
+    const int textWidth = Caption().isEmpty() ? 0 : MeasureText(Caption(), captionStyle.Font());
     const int gap = iconSize > 0 && textWidth > 0 ? Scale(kIconGap) : 0;
     const int content = iconSize + gap + textWidth;
     int x0 = (width() - content) / 2;
-    if (FContentAlign == 0)
+    if (FContentAlign & Qt::AlignLeft)
         x0 = Scale(kContentInset);
-    else if (FContentAlign == 1)
+    else if (FContentAlign & Qt::AlignRight)
         x0 = width() - Scale(kContentInset) - content;
     // Content wider than the button would start left of it, hiding the icon
     // and the caption's beginning: it starts at the start inset instead and
@@ -243,8 +243,7 @@ void TModernButton::Paint(QPainter& canvas) {
     if (textWidth > 0) {
         const int left = x0 + iconSize + gap;
         const QRect captionRect(left, 0, width() - Scale(kCaptionEndInset) - left, height());
-        DrawText(canvas, captionRect, Caption(), FFontSize, look.Bold, look.TextColor, 0, 1, false,
-                 false);
+        DrawText(canvas, captionRect, Caption(), captionStyle);
     }
 }
 

@@ -5,6 +5,7 @@
 // chips and tabs, and a modal result that closes a modal dialog.
 
 #include "controls/ThemedControl.h"
+#include "theme/Icons.h"
 
 enum TButtonKind : int {
     bkPrimary = 0,     // accent fill, white bold text
@@ -21,21 +22,23 @@ class TModernButton : public TThemedControl {
 
 public:
     explicit TModernButton(QWidget* parent = nullptr);
-    TModernButton(const QString& caption, int kind, QWidget* parent = nullptr);
+    TModernButton(const QString& caption, TButtonKind kind, QWidget* parent = nullptr);
 
     // Raised by Click (mouse click, Enter, Space, accessibility press).
     TNotifyEvent OnClick;
 
-    int Kind() const { return FKind; }
-    void SetKind(int kind);
-    // Icon number (TIconKind); 0 for none.
-    int Icon() const { return FIcon; }
-    void SetIcon(int icon);
+    TButtonKind Kind() const { return FKind; }
+    void SetKind(TButtonKind kind);
+    // The icon before the caption; ikNone for none.
+    TIconKind Icon() const { return FIcon; }
+    void SetIcon(TIconKind icon);
     bool Checked() const { return FChecked; }
     void SetChecked(bool checked);
-    // Where the icon-plus-caption block sits: 0 start, 1 end, 2 centre.
-    int ContentAlign() const { return FContentAlign; }
-    void SetContentAlign(int align);
+    // Where the icon-plus-caption block sits: Qt::AlignLeft at the start,
+    // Qt::AlignRight at the end, otherwise centred (mirrored as a whole in
+    // right-to-left mode).
+    Qt::Alignment ContentAlign() const { return FContentAlign; }
+    void SetContentAlign(Qt::Alignment align);
     // Handed to the dialog the button sits in on click; 0 for none.
     int ModalResult() const { return FModalResult; }
     void SetModalResult(int result);
@@ -73,12 +76,12 @@ protected:
 private:
     bool IsBold() const;
 
-    int FKind = bkSecondary;
-    int FIcon = 0;
+    TButtonKind FKind = bkSecondary;
+    TIconKind FIcon = ikNone;
     bool FHover = false;
     bool FPressed = false;
     bool FChecked = false;
-    int FContentAlign = 2;
+    Qt::Alignment FContentAlign = Qt::AlignHCenter;
     int FModalResult = 0;
     int FFontSize = 10;
 };

@@ -42,7 +42,7 @@ bool SetColorIfDifferent(QPalette& pal, QPalette::ColorGroup group, QPalette::Co
 
 } // namespace
 
-TInputFrame::TInputFrame(QWidget* parent, int icon, bool password, bool multiline)
+TInputFrame::TInputFrame(QWidget* parent, TIconKind icon, bool password, bool multiline)
     : TThemedControl(parent), FIcon(icon), FHasReveal(password && !multiline) {
     resize(width(), Scale(kHeight));
     setCursor(Qt::IBeamCursor);
@@ -187,7 +187,7 @@ void TInputFrame::SyncEditorAccessibleName() {
 }
 
 void TInputFrame::LayoutEditor() {
-    const int leading = Scale(kEdgeInset) + (FIcon != 0 ? Scale(kIconZone) : 0);
+    const int leading = Scale(kEdgeInset) + (FIcon != ikNone ? Scale(kIconZone) : 0);
     const int trailing = Scale(kEdgeInset) + (FHasReveal ? Scale(kRevealZone) : 0);
     const int left = UiRightToLeft() ? trailing : leading;
     const int right = UiRightToLeft() ? leading : trailing;
@@ -220,7 +220,7 @@ void TInputFrame::Paint(QPainter& canvas) {
         StrokeRoundRect(layer, 0, 0, w, h, radius, Palette(prAccent), kFocusRingWidth);
     else
         StrokeRoundRect(layer, 0, 0, w, h, radius, Palette(prBorder), kBorderWidth);
-    if (FIcon != 0) {
+    if (FIcon != ikNone) {
         const float y = FMemo ? float(Scale(kMemoIconTop)) : (h - iconSize) * 0.5f;
         DrawIcon(layer, FIcon, float(Scale(kEdgeInset)), y, iconSize, Palette(prTextFaint));
     }

@@ -8,6 +8,7 @@
 // maximum length and change/key handlers.
 
 #include "controls/ThemedControl.h"
+#include "theme/Icons.h"
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -17,13 +18,13 @@ class TInputFrame : public TThemedControl {
 
 public:
     // A password frame is one-line only; Password is ignored for Multiline.
-    TInputFrame(QWidget* parent, int icon, bool password, bool multiline);
+    TInputFrame(QWidget* parent, TIconKind icon, bool password, bool multiline);
 
     // Exactly one of the two exists.
     QLineEdit* Edit() const { return FEdit; }
     QPlainTextEdit* Memo() const { return FMemo; }
 
-    int Icon() const { return FIcon; }
+    TIconKind Icon() const { return FIcon; }
     bool HasReveal() const { return FHasReveal; }
     bool Revealed() const { return FRevealed; }
     bool EditorFocused() const { return FEditorFocused; }
@@ -63,7 +64,7 @@ private:
 
     QLineEdit* FEdit = nullptr;
     QPlainTextEdit* FMemo = nullptr;
-    int FIcon = 0;
+    TIconKind FIcon = ikNone;
     bool FHasReveal = false;
     bool FRevealed = false;
     bool FEditorFocused = false;

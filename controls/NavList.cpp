@@ -221,8 +221,8 @@ void TNavList::AddHeader(const QString& caption) {
     FItems.push_back(std::move(item));
 }
 
-void TNavList::AddItem(const QString& caption, const QString& key, int icon, const QString& badge,
-                       bool hasMenu, const QColor& color) {
+void TNavList::AddItem(const QString& caption, const QString& key, TIconKind icon,
+                       const QString& badge, bool hasMenu, const QColor& color) {
     TNavItem item;
     item.Caption = caption;
     item.Key = key;
@@ -243,7 +243,7 @@ void TNavList::SetItemIndex(int index) {
         return;
     FItemIndex = index;
     update();
-    NotifySelectionName();
+    NotifyAccessibleNameChanged();
     if (OnChange)
         OnChange(this);
 }
@@ -272,14 +272,7 @@ void TNavList::SelectQuietly(int index) {
         return;
     FItemIndex = index;
     update();
-    NotifySelectionName();
-}
-
-void TNavList::NotifySelectionName() {
-    if (QAccessible::isActive()) {
-        QAccessibleEvent event(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
-    }
+    NotifyAccessibleNameChanged();
 }
 
 int TNavList::ItemHeight(int index) const {
@@ -426,21 +419,20 @@ void TNavList::PaintRowTexts(QPainter& canvas, int index, int t, int h) const {
         DrawText(canvas,
                  QRect(Scale(kHeaderTextLeft), textTop,
                        w - Scale(kHeaderTextRightInset) - Scale(kHeaderTextLeft), t + h - textTop),
-                 UpperAscii(item.Caption), kHeaderSizePt, true, Palette(prTextFaint), 0, 1, false,
-                 false);
+                 UpperAscii(item.Caption), TTextStyle(kHeaderSizePt, prTextFaint).Bold());
         return;
     }
     const bool selected = index == FItemIndex;
     const bool lit = selected || index == FHoverIndex;
     DrawText(canvas,
              QRect(Scale(kCaptionLeft), t, w - Scale(kCaptionRightInset) - Scale(kCaptionLeft), h),
-             item.Caption, kCaptionSizePt, selected, Palette(lit ? prText : prTextMuted), 0, 1,
-             false, false);
+             item.Caption, TTextStyle(kCaptionSizePt, lit ? prText : prTextMuted).Bold(selected));
     if (!ShowsMoreButton(index)) {
         DrawText(canvas,
                  QRect(w - Scale(kBadgeLeftInset), t,
                        Scale(kBadgeLeftInset) - Scale(kBadgeRightInset), h),
-                 item.Badge, kBadgeSizePt, false, Palette(prTextFaint), 1, 1, false, false);
+                 item.Badge, TTextStyle(kBadgeSizePt, prTextFaint),
+                 Qt::AlignRight | Qt::AlignVCenter);
     }
 }
 

@@ -9,6 +9,7 @@
 // simply not visible; owners size the list.
 
 #include "controls/ThemedControl.h"
+#include "theme/Icons.h"
 
 #include <QColor>
 #include <QPoint>
@@ -23,7 +24,7 @@ struct TNavItem {
     QString Key;   // chosen by the owner; empty for headers
     QString Badge; // trailing secondary text, may be empty
     QColor Color;  // colour of the icon tile; invalid (none) for a plain icon
-    int Icon = 0;  // TIconKind; 0 for none
+    TIconKind Icon = ikNone;
     bool IsHeader = false;
     bool HasMenu = false; // more-button on hover, raises OnItemMenu
 };
@@ -54,7 +55,7 @@ public:
     void AddHeader(const QString& caption);
     // Appends a selectable row and repaints. An invalid colour means a plain
     // icon without a tile.
-    void AddItem(const QString& caption, const QString& key, int icon, const QString& badge,
+    void AddItem(const QString& caption, const QString& key, TIconKind icon, const QString& badge,
                  bool hasMenu, const QColor& color = QColor());
 
     int ItemIndex() const { return FItemIndex; }
@@ -93,8 +94,6 @@ protected:
 private:
     // Stores and repaints without OnChange.
     void SelectQuietly(int index);
-    // The accessible name follows the selected row.
-    void NotifySelectionName();
     bool InMoreButton(int x) const;
     // Whether row i currently shows its more-button (and hides its badge).
     bool ShowsMoreButton(int index) const;

@@ -42,8 +42,8 @@ TStatCard::TStatCard(QWidget* parent) : TThemedControl(parent) {
     resize(width(), Scale(kHeight));
 }
 
-void TStatCard::SetData(int icon, const QColor& accent, const QString& title, const QString& value,
-                        const QString& subtitle) {
+void TStatCard::SetData(TIconKind icon, const QColor& accent, const QString& title,
+                        const QString& value, const QString& subtitle) {
     if (icon == FIcon && accent == FAccent && title == FTitle && value == FValue &&
         subtitle == FSubtitle)
         return;
@@ -53,10 +53,7 @@ void TStatCard::SetData(int icon, const QColor& accent, const QString& title, co
     FValue = value;
     FSubtitle = subtitle;
     update();
-    if (QAccessible::isActive()) {
-        QAccessibleEvent event(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
-    }
+    NotifyAccessibleNameChanged();
 }
 
 QColor TStatCard::EffectiveAccent() const {
@@ -95,9 +92,9 @@ void TStatCard::Paint(QPainter& canvas) {
         return QRect(left, top, right - left, bottom - top);
     };
     DrawText(canvas, band(Scale(kTitleLeft), Scale(kTitleTop), Scale(kTitleBottom)), FTitle,
-             kTitleSizePt, false, Palette(prTextMuted), 0, 1, false, false);
+             TTextStyle(kTitleSizePt, prTextMuted));
     DrawText(canvas, band(Scale(kTextLeft), Scale(kValueTop), Scale(kValueBottom)), FValue,
-             kValueSizePt, true, Palette(prText), 0, 1, false, false);
+             TTextStyle(kValueSizePt, prText).Bold());
     DrawText(canvas, band(Scale(kTextLeft), Scale(kSubtitleTop), h - Scale(kSubtitleBottomInset)),
-             FSubtitle, kSubtitleSizePt, false, Palette(prTextFaint), 0, 1, false, false);
+             FSubtitle, TTextStyle(kSubtitleSizePt, prTextFaint));
 }

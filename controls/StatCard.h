@@ -3,6 +3,7 @@
 // a title, a large value and a small subtitle. Display only.
 
 #include "controls/ThemedControl.h"
+#include "theme/Icons.h"
 
 #include <QColor>
 #include <QString>
@@ -16,12 +17,12 @@ public:
     QString Title() const { return FTitle; }
     QString Value() const { return FValue; }
     QString Subtitle() const { return FSubtitle; }
-    int Icon() const { return FIcon; }
+    TIconKind Icon() const { return FIcon; }
     // The card's own colour; invalid (none) follows the palette's accent.
     QColor Accent() const { return FAccent; }
 
     // Stores all five and repaints.
-    void SetData(int icon, const QColor& accent, const QString& title, const QString& value,
+    void SetData(TIconKind icon, const QColor& accent, const QString& title, const QString& value,
                  const QString& subtitle);
 
     // The accent in effect: Accent, or prAccent when none is set.
@@ -38,6 +39,6 @@ private:
     QString FTitle;
     QString FValue;
     QString FSubtitle;
-    int FIcon = 0;
+    TIconKind FIcon = ikNone;
     QColor FAccent;
 };

@@ -43,10 +43,7 @@ void TStrengthBar::SetLevel(int level) {
         return;
     FLevel = level;
     update();
-    if (QAccessible::isActive()) {
-        QAccessibleEvent event(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
-    }
+    NotifyAccessibleNameChanged();
 }
 
 QString TStrengthBar::AccessibleText() const {
@@ -76,7 +73,7 @@ void TStrengthBar::Paint(QPainter& canvas) {
     if (HasLabel(FLevel)) {
         const int left = barsWidth + Scale(kLabelGap);
         DrawText(canvas, QRect(left, 0, width() - left, height()),
-                 QString::fromStdString(StrengthLabels[size_t(FLevel)]), kLabelSizePt, true, color,
-                 0, 1, false, false);
+                 QString::fromStdString(StrengthLabels[size_t(FLevel)]),
+                 TTextStyle(kLabelSizePt, color).Bold());
     }
 }

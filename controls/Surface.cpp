@@ -12,7 +12,7 @@ constexpr int kLine = 1;
 
 TSurface::TSurface(QWidget* parent) : TThemedControl(parent) {}
 
-void TSurface::SetFillRole(int role) {
+void TSurface::SetFillRole(TPaletteRole role) {
     if (role == FFillRole)
         return;
     FFillRole = role;

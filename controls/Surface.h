@@ -5,6 +5,7 @@
 // draw 1-pixel lines along its edges.
 
 #include "controls/ThemedControl.h"
+#include "theme/Palette.h"
 
 class TSurface : public TThemedControl {
     Q_OBJECT
@@ -16,8 +17,8 @@ public:
     // delivers resize events); owners lay out the surface's children here.
     TNotifyEvent OnResized;
 
-    int FillRole() const { return FFillRole; }
-    void SetFillRole(int role);
+    TPaletteRole FillRole() const { return FFillRole; }
+    void SetFillRole(TPaletteRole role);
     // Corner radius in device-independent pixels, already scaled by the
     // owner; 0 or less is a square surface.
     int Radius() const { return FRadius; }
@@ -49,7 +50,7 @@ private:
     void PaintRounded(QPainter& canvas);
     void PaintSquare(QPainter& canvas);
 
-    int FFillRole = 0;
+    TPaletteRole FFillRole = prPage;
     int FRadius = 0;
     bool FBorder = false;
     bool FTopLine = false;

@@ -40,29 +40,34 @@ void TTextLabel::SetMono(bool mono) {
     update();
 }
 
-void TTextLabel::SetColorRole(int role) {
+void TTextLabel::SetColorRole(TPaletteRole role) {
     if (role == FColorRole)
         return;
     FColorRole = role;
     update();
 }
 
-void TTextLabel::SetAlignment(int align) {
+TTextStyle TTextLabel::Style() const {
+    return TTextStyle(FFontSize, FColorRole).Bold(FBold).Mono(FMono).WordWrap(FWordWrap);
+}
+
+void TTextLabel::SetStyle(const TTextStyle& style) {
+    Q_ASSERT(!style.HasFixedColor());
+    SetFontSize(style.SizePt());
+    SetBold(style.IsBold());
+    SetMono(style.IsMono());
+    SetWordWrap(style.IsWordWrap());
+    SetColorRole(style.Role());
+}
+
+void TTextLabel::SetAlignment(Qt::Alignment align) {
     if (align == FAlignment)
         return;
     FAlignment = align;
     update();
 }
 
-void TTextLabel::SetLayout(int layout) {
-    if (layout == FLayout)
-        return;
-    FLayout = layout;
-    update();
-}
-
 void TTextLabel::Paint(QPainter& canvas) {
     canvas.fillRect(rect(), ParentBackgroundColor());
-    DrawText(canvas, rect(), Caption(), FFontSize, FBold, Palette(FColorRole), FAlignment, FLayout,
-             FWordWrap, FMono);
+    DrawText(canvas, rect(), Caption(), Style(), FAlignment);
 }

@@ -3,6 +3,7 @@
 // keyboard focus.
 
 #include "controls/ThemedControl.h"
+#include "theme/TextStyle.h"
 
 class TTextLabel : public TThemedControl {
     Q_OBJECT
@@ -20,14 +21,16 @@ public:
     void SetWordWrap(bool wrap);
     bool Mono() const { return FMono; }
     void SetMono(bool mono);
-    int ColorRole() const { return FColorRole; }
-    void SetColorRole(int role);
-    // 0 left, 1 right, 2 centre; mirrored in right-to-left mode.
-    int Alignment() const { return FAlignment; }
-    void SetAlignment(int align);
-    // 0 top, 1 centre, 2 bottom.
-    int Layout() const { return FLayout; }
-    void SetLayout(int layout);
+    TPaletteRole ColorRole() const { return FColorRole; }
+    void SetColorRole(TPaletteRole role);
+    // The five above as one value. A label's colour always follows the
+    // theme, so the style names it by role.
+    TTextStyle Style() const;
+    void SetStyle(const TTextStyle& style);
+    // Horizontal and vertical placement; left and right are mirrored in
+    // right-to-left mode.
+    Qt::Alignment Alignment() const { return FAlignment; }
+    void SetAlignment(Qt::Alignment align);
 
     QAccessible::Role AccessibleRole() const override { return QAccessible::StaticText; }
 
@@ -39,7 +42,6 @@ private:
     bool FBold = false;
     bool FWordWrap = false;
     bool FMono = false;
-    int FColorRole = 6; // prText
-    int FAlignment = 0;
-    int FLayout = 1;
+    TPaletteRole FColorRole = prText;
+    Qt::Alignment FAlignment = Qt::AlignLeft | Qt::AlignVCenter;
 };

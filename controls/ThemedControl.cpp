@@ -59,6 +59,18 @@ QAccessibleInterface* ThemedAccessibleFactory(const QString& className, QObject*
     return nullptr;
 }
 
+// Left and right swap; centred and justified stay. A text without a
+// horizontal flag is drawn at the left, so it moves to the right.
+Qt::Alignment MirroredAlignment(Qt::Alignment align) {
+    const Qt::Alignment horizontal =
+        align & (Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter | Qt::AlignJustify);
+    if (horizontal == Qt::AlignRight)
+        return (align & ~horizontal) | Qt::AlignLeft;
+    if (horizontal == Qt::AlignLeft || !horizontal)
+        return (align & ~horizontal) | Qt::AlignRight;
+    return align;
+}
+
 void InstallAccessibleFactoryOnce() {
     static const bool installed = (QAccessible::installFactory(&ThemedAccessibleFactory), true);
     Q_UNUSED(installed);
@@ -89,16 +101,14 @@ QColor TThemedControl::ParentBackgroundColor() const {
     return Palette(prPage);
 }
 
-void TThemedControl::DrawText(QPainter& canvas, const QRect& rect, const QString& text, int sizePt,
-                              bool bold, const QColor& color, int align, int layout, bool wrap,
-                              bool mono) const {
+void TThemedControl::DrawText(QPainter& canvas, const QRect& rect, const QString& text,
+                              const TTextStyle& style, Qt::Alignment align) const {
     QRect target = rect;
     if (UiRightToLeft()) {
         target.moveLeft(width() - (rect.left() + rect.width()));
-        if (align == 0 || align == 1)
-            align = 1 - align;
+        align = MirroredAlignment(align);
     }
-    DrawTextIn(canvas, target, text, sizePt, bold, color, align, layout, wrap, mono);
+    DrawTextIn(canvas, target, text, style, align);
 }
 
 int TThemedControl::MirrorX(int x) const {
@@ -126,10 +136,7 @@ void TThemedControl::SetCaption(const QString& caption) {
         return;
     FCaption = caption;
     CaptionChanged();
-    if (QAccessible::isActive()) {
-        QAccessibleEvent event(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
-    }
+    NotifyAccessibleNameChanged();
 }
 
 void TThemedControl::CaptionChanged() {
@@ -142,6 +149,13 @@ void TThemedControl::NotifyAccessibleCheckedChanged() {
     QAccessible::State changed;
     changed.checked = true;
     QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
+void TThemedControl::NotifyAccessibleNameChanged() {
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
 }
 

@@ -13,6 +13,7 @@
 // its role, name, state and press action through the Accessible* hooks.
 
 #include "theme/Layer.h"
+#include "theme/TextStyle.h"
 
 #include <QAccessible>
 #include <QColor>
@@ -42,9 +43,10 @@ public:
     QColor ParentBackgroundColor() const;
 
     // DrawTextIn on this control's canvas; in right-to-left mode the
-    // rectangle is mirrored inside the control and alignments 0 and 1 swap.
-    void DrawText(QPainter& canvas, const QRect& rect, const QString& text, int sizePt, bool bold,
-                  const QColor& color, int align, int layout, bool wrap, bool mono) const;
+    // rectangle is mirrored inside the control and left and right alignment
+    // swap (no horizontal flag counts as left).
+    void DrawText(QPainter& canvas, const QRect& rect, const QString& text, const TTextStyle& style,
+                  Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) const;
     // Width - 1 - X in right-to-left mode, else X. Controls lay themselves out
     // left to right and pass mouse x through this before hit-testing.
     int MirrorX(int x) const;
@@ -77,6 +79,9 @@ protected:
     virtual void CaptionChanged();
     // Tells assistive tools that the checked state changed (when any listen).
     void NotifyAccessibleCheckedChanged();
+    // Tells assistive tools that the control's name changed (when any
+    // listen): call after a change of whatever AccessibleText answers.
+    void NotifyAccessibleNameChanged();
 
     void paintEvent(QPaintEvent* event) override;
 

@@ -35,7 +35,7 @@ TToastBar::TToastBar(QWidget* parent) : TThemedControl(parent) {
     resize(width(), Scale(kHeight));
 }
 
-void TToastBar::ShowMessage(const QString& text, int kind, float progress) {
+void TToastBar::ShowMessage(const QString& text, TToastKind kind, float progress) {
     if (text == FText && kind == FKind && progress == FProgress)
         return;
     const bool textChanged = text != FText;
@@ -43,10 +43,8 @@ void TToastBar::ShowMessage(const QString& text, int kind, float progress) {
     FKind = kind;
     FProgress = progress;
     update();
-    if (textChanged && QAccessible::isActive()) {
-        QAccessibleEvent event(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
-    }
+    if (textChanged)
+        NotifyAccessibleNameChanged();
 }
 
 void TToastBar::SetReservedRight(int pixels) {
@@ -100,6 +98,5 @@ void TToastBar::Paint(QPainter& canvas) {
         }
         BlitLayer(canvas, layer);
     }
-    DrawText(canvas, MessageRect(), FText, kMessageSizePt, false, Palette(prTextMuted), 0, 1, false,
-             false);
+    DrawText(canvas, MessageRect(), FText, TTextStyle(kMessageSizePt, prTextMuted));
 }

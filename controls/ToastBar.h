@@ -22,12 +22,12 @@ public:
     explicit TToastBar(QWidget* parent = nullptr);
 
     QString Text() const { return FText; }
-    // TToastKind; any other value shows like tkInfo.
-    int Kind() const { return FKind; }
+    // Any value outside the three shows like tkInfo.
+    TToastKind Kind() const { return FKind; }
     // Negative: no progress bar. Values above 1 show a full bar.
     float Progress() const { return FProgress; }
     // Stores the three and repaints.
-    void ShowMessage(const QString& text, int kind, float progress = -1.0f);
+    void ShowMessage(const QString& text, TToastKind kind, float progress = -1.0f);
 
     // Pixels kept free at the trailing end (for a control placed there), so
     // the message never runs under it.
@@ -51,7 +51,7 @@ private:
     QColor KindColor() const;
 
     QString FText;
-    int FKind = tkInfo;
+    TToastKind FKind = tkInfo;
     float FProgress = -1.0f;
     int FReservedRight = 0;
 };

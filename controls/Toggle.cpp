@@ -80,7 +80,7 @@ void TToggleSwitch::Paint(QPainter& canvas) {
 
     const int captionLeft = trackWidth + Scale(kCaptionGap);
     DrawText(canvas, QRect(captionLeft, 0, width() - captionLeft, height()), Caption(),
-             kCaptionSizePt, false, Palette(prText), 0, 1, false, false);
+             TTextStyle(kCaptionSizePt, prText));
 }
 
 void TToggleSwitch::mousePressEvent(QMouseEvent* event) {

@@ -37,10 +37,7 @@ void TWebLink::SetTexts(const QString& prefix, const QString& linkText, const QS
     if (FURL.isEmpty())
         SetHot(false);
     update();
-    if (QAccessible::isActive()) {
-        QAccessibleEvent event(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
-    }
+    NotifyAccessibleNameChanged();
 }
 
 void TWebLink::SetFontSize(int sizePt) {
@@ -50,7 +47,7 @@ void TWebLink::SetFontSize(int sizePt) {
     update();
 }
 
-void TWebLink::SetAlignment(int alignment) {
+void TWebLink::SetAlignment(Qt::Alignment alignment) {
     if (alignment == FAlignment)
         return;
     FAlignment = alignment;
@@ -62,11 +59,11 @@ QString TWebLink::Separator() const {
 }
 
 int TWebLink::PrefixWidth() const {
-    return MeasureText(FPrefix + Separator(), FFontSize, false, false);
+    return MeasureText(FPrefix + Separator(), TTextFont(FFontSize));
 }
 
 int TWebLink::TextsWidth() const {
-    return PrefixWidth() + MeasureText(FLinkText, FFontSize, false, false);
+    return PrefixWidth() + MeasureText(FLinkText, TTextFont(FFontSize));
 }
 
 void TWebLink::AutoWidth(int pad) {
@@ -76,12 +73,12 @@ void TWebLink::AutoWidth(int pad) {
 TWebLink::TBounds TWebLink::LinkBounds() const {
     const int total = TextsWidth();
     int start = 0;
-    if (FAlignment == 1)
+    if (FAlignment & Qt::AlignRight)
         start = width() - total;
-    else if (FAlignment == 2)
+    else if (FAlignment & Qt::AlignHCenter)
         start = (width() - total) / 2;
     const int left = start + PrefixWidth();
-    return {left, left + MeasureText(FLinkText, FFontSize, false, false)};
+    return {left, left + MeasureText(FLinkText, TTextFont(FFontSize))};
 }
 
 bool TWebLink::HitTest(int x) const {
@@ -125,18 +122,18 @@ void TWebLink::Paint(QPainter& canvas) {
     const TBounds bounds = LinkBounds();
     if (!FPrefix.isEmpty()) {
         const int prefixStart = bounds.Left - PrefixWidth();
-        const int prefixEnd = prefixStart + MeasureText(FPrefix, FFontSize, false, false);
-        DrawText(canvas, Span(prefixStart, prefixEnd + kTextSlack), FPrefix, FFontSize, false,
-                 Palette(prTextMuted), 0, 1, false, false);
-        DrawText(canvas, Span(prefixEnd, bounds.Left + kTextSlack), Separator(), FFontSize, false,
-                 Palette(prTextFaint), 2, 1, false, false);
+        const int prefixEnd = prefixStart + MeasureText(FPrefix, TTextFont(FFontSize));
+        DrawText(canvas, Span(prefixStart, prefixEnd + kTextSlack), FPrefix,
+                 TTextStyle(FFontSize, prTextMuted));
+        DrawText(canvas, Span(prefixEnd, bounds.Left + kTextSlack), Separator(),
+                 TTextStyle(FFontSize, prTextFaint), Qt::AlignHCenter | Qt::AlignVCenter);
     }
     const QColor linkColor = Palette(FHot ? prAccentHover : prAccent);
-    DrawText(canvas, Span(bounds.Left, bounds.Right + kTextSlack), FLinkText, FFontSize, false,
-             linkColor, 0, 1, false, false);
+    DrawText(canvas, Span(bounds.Left, bounds.Right + kTextSlack), FLinkText,
+             TTextStyle(FFontSize, linkColor));
 
     if (FHot) {
-        const int textHeight = QFontMetrics(CanvasFont(FFontSize, false, false), this).height();
+        const int textHeight = QFontMetrics(CanvasFont(TTextFont(FFontSize)), this).height();
         const int y = (height() + textHeight) / 2 - Scale(kUnderlineLift);
         canvas.setPen(QPen(linkColor, 1));
         canvas.setRenderHint(QPainter::Antialiasing, false);

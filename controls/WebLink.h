@@ -21,9 +21,10 @@ public:
     // Size of all three parts, in points.
     int FontSize() const { return FFontSize; }
     void SetFontSize(int sizePt);
-    // Where the whole line sits: 0 start, 1 end, 2 centre.
-    int Alignment() const { return FAlignment; }
-    void SetAlignment(int alignment);
+    // Where the whole line sits: Qt::AlignRight at the end, Qt::AlignHCenter
+    // centred, otherwise at the start (mirrored in right-to-left mode).
+    Qt::Alignment Alignment() const { return FAlignment; }
+    void SetAlignment(Qt::Alignment alignment);
     // The mouse is over the link text.
     bool Hot() const { return FHot; }
 
@@ -66,6 +67,6 @@ private:
     QString FLinkText;
     QString FURL;
     int FFontSize = 9;
-    int FAlignment = 2;
+    Qt::Alignment FAlignment = Qt::AlignHCenter;
     bool FHot = false;
 };

@@ -88,19 +88,16 @@ void TThemedDialog::CreateDialog(const QString& caption, int clientWidth, int cl
 }
 
 TTextLabel* TThemedDialog::AddLabel(const QString& text, int left, int top, int width, int height,
-                                    int fontSize, bool bold, int colorRole, bool wordWrap) {
+                                    const TTextStyle& style) {
     auto* label = new TTextLabel(text, this);
     label->setGeometry(Scale(left), Scale(top), Scale(width), Scale(height));
-    label->SetFontSize(fontSize);
-    label->SetBold(bold);
-    label->SetColorRole(colorRole);
-    label->SetWordWrap(wordWrap);
-    if (wordWrap)
-        label->SetLayout(0);
+    label->SetStyle(style);
+    if (style.IsWordWrap())
+        label->SetAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
 
-void TThemedDialog::AddButtons(const QString& caption, int kind, TNotifyEvent clickHandler,
+void TThemedDialog::AddButtons(const QString& caption, TButtonKind kind, TNotifyEvent clickHandler,
                                bool withCancel) {
     FOkButton = new TModernButton(caption, kind, this);
     FOkButton->resize(FOkButton->width(), Scale(kButtonHeight));
@@ -129,18 +126,18 @@ void TThemedDialog::PlaceButtonRow() {
 }
 
 TTextLabel* TThemedDialog::AddTitleLabel(const QString& text, int width, int fontSize) {
-    return AddLabel(text, kTitleLeft, kTitleTop, width, kTitleHeight, fontSize, true, prText,
-                    false);
+    return AddLabel(text, kTitleLeft, kTitleTop, width, kTitleHeight,
+                    TTextStyle(fontSize, prText).Bold());
 }
 
 TTextLabel* TThemedDialog::AddCaptionLine(const QString& text, int top, int width) {
-    return AddLabel(UpperAscii(text), kCaptionLeft, top, width, kCaptionHeight, kCaptionSizePt,
-                    true, prTextMuted, false);
+    return AddLabel(UpperAscii(text), kCaptionLeft, top, width, kCaptionHeight,
+                    TTextStyle(kCaptionSizePt, prTextMuted).Bold());
 }
 
 TTextLabel* TThemedDialog::AddErrorLabel(int top, int width) {
-    return AddLabel(QString(), kFieldLeft, top, width, kErrorHeight, kErrorSizePt, false, prDanger,
-                    false);
+    return AddLabel(QString(), kFieldLeft, top, width, kErrorHeight,
+                    TTextStyle(kErrorSizePt, prDanger));
 }
 
 void TThemedDialog::FitClientHeight(int lastContentBottom) {
@@ -220,10 +217,10 @@ std::unique_ptr<TThemedDialog> BuildMessageDialog(QWidget* owner, const QString&
                                                   const QString& text, bool isError) {
     auto dialog = std::make_unique<TThemedDialog>(owner, title, kMessageWidth, kMessageHeight);
     const int textWidth = kMessageWidth - 2 * kBoxTextLeft;
-    dialog->AddLabel(title, kBoxTextLeft, kBoxTitleTop, textWidth, kBoxTitleHeight, kBoxTitleSizePt,
-                     true, isError ? prDanger : prText, false);
-    dialog->AddLabel(text, kBoxTextLeft, kBoxBodyTop, textWidth, kMessageBodyHeight, kBoxBodySizePt,
-                     false, prTextMuted, true);
+    dialog->AddLabel(title, kBoxTextLeft, kBoxTitleTop, textWidth, kBoxTitleHeight,
+                     TTextStyle(kBoxTitleSizePt, isError ? prDanger : prText).Bold());
+    dialog->AddLabel(text, kBoxTextLeft, kBoxBodyTop, textWidth, kMessageBodyHeight,
+                     TTextStyle(kBoxBodySizePt, prTextMuted).WordWrap());
     dialog->AddButtons(Text(sOK), bkPrimary, nullptr, false);
     dialog->setAccessibleDescription(text);
     return dialog;
@@ -234,10 +231,10 @@ std::unique_ptr<TThemedDialog> BuildConfirmDialog(QWidget* owner, const QString&
                                                   bool danger) {
     auto dialog = std::make_unique<TThemedDialog>(owner, title, kConfirmWidth, kConfirmHeight);
     const int textWidth = kConfirmWidth - 2 * kBoxTextLeft;
-    dialog->AddLabel(title, kBoxTextLeft, kBoxTitleTop, textWidth, kBoxTitleHeight, kBoxTitleSizePt,
-                     true, prText, false);
-    dialog->AddLabel(text, kBoxTextLeft, kBoxBodyTop, textWidth, kConfirmBodyHeight, kBoxBodySizePt,
-                     false, prTextMuted, true);
+    dialog->AddLabel(title, kBoxTextLeft, kBoxTitleTop, textWidth, kBoxTitleHeight,
+                     TTextStyle(kBoxTitleSizePt, prText).Bold());
+    dialog->AddLabel(text, kBoxTextLeft, kBoxBodyTop, textWidth, kConfirmBodyHeight,
+                     TTextStyle(kBoxBodySizePt, prTextMuted).WordWrap());
     dialog->AddButtons(actionCaption, danger ? bkDanger : bkPrimary, nullptr, true);
     dialog->setAccessibleDescription(text);
     return dialog;

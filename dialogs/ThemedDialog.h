@@ -41,17 +41,18 @@ public:
     void CreateDialog(const QString& caption, int clientWidth, int clientHeight);
 
     // A label parented to the dialog at (S(left), S(top), S(width),
-    // S(height)); a word-wrapped one starts at the top of its box, a single
-    // line is centred vertically.
+    // S(height)) in Style, whose colour is a palette role; a word-wrapped one
+    // starts at the top of its box, a single line is centred vertically.
     TTextLabel* AddLabel(const QString& text, int left, int top, int width, int height,
-                         int fontSize, bool bold, int colorRole, bool wordWrap);
+                         const TTextStyle& style);
 
     // The bottom-right button row: the OK button of the given kind (at least
     // S(100) wide), and with Cancel a secondary Cancel button to its left.
     // With a click handler the handler decides (it validates and closes the
     // dialog itself with done(mrOk)); without one the button closes the
     // dialog with mrOk.
-    void AddButtons(const QString& caption, int kind, TNotifyEvent clickHandler, bool withCancel);
+    void AddButtons(const QString& caption, TButtonKind kind, TNotifyEvent clickHandler,
+                    bool withCancel);
 
     TModernButton* OkButton() const { return FOkButton; }
     TModernButton* CancelButton() const { return FCancelButton; }

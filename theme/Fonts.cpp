@@ -17,16 +17,16 @@ QFont MonoBase() {
 
 } // namespace
 
-QFont CanvasFont(int sizePt, bool bold, bool mono) {
-    QFont font = mono ? MonoBase() : QApplication::font();
-    font.setPointSize(std::max(sizePt, 1));
-    font.setBold(bold);
+QFont CanvasFont(const TTextFont& textFont) {
+    QFont font = textFont.IsMono() ? MonoBase() : QApplication::font();
+    font.setPointSize(std::max(textFont.SizePt(), 1));
+    font.setBold(textFont.IsBold());
     font.setItalic(false);
     font.setUnderline(false);
     return font;
 }
 
-void SetCanvasFont(QPainter& canvas, int sizePt, bool bold, const QColor& color, bool mono) {
-    canvas.setFont(CanvasFont(sizePt, bold, mono));
+void SetCanvasFont(QPainter& canvas, const TTextFont& font, const QColor& color) {
+    canvas.setFont(CanvasFont(font));
     canvas.setPen(color);
 }

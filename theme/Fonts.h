@@ -8,8 +8,36 @@
 
 class QPainter;
 
-QFont CanvasFont(int sizePt, bool bold, bool mono);
+// Size, weight and face of a text: the part of a text's look that decides
+// how wide it is. Built fluently so a call reads like the font it names:
+//   TTextFont(10).Bold()   TTextFont(9).Mono()
+class TTextFont {
+public:
+    constexpr explicit TTextFont(int sizePt) : FSizePt(sizePt) {}
+
+    constexpr TTextFont Bold(bool bold = true) const {
+        TTextFont font = *this;
+        font.FBold = bold;
+        return font;
+    }
+    constexpr TTextFont Mono(bool mono = true) const {
+        TTextFont font = *this;
+        font.FMono = mono;
+        return font;
+    }
+
+    constexpr int SizePt() const { return FSizePt; }
+    constexpr bool IsBold() const { return FBold; }
+    constexpr bool IsMono() const { return FMono; }
+
+private:
+    int FSizePt;
+    bool FBold = false;
+    bool FMono = false;
+};
+
+QFont CanvasFont(const TTextFont& font);
 
 // Sets the painter's font and text colour. All text of the program is drawn
 // with a font chosen this way.
-void SetCanvasFont(QPainter& canvas, int sizePt, bool bold, const QColor& color, bool mono);
+void SetCanvasFont(QPainter& canvas, const TTextFont& font, const QColor& color);

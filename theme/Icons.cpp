@@ -290,7 +290,7 @@ float IconPenWidth(float size) {
     return std::max(kStroke * (size / kGrid), kMinStroke);
 }
 
-void DrawIcon(QPainter& layer, int icon, float x, float y, float size, const QColor& color) {
+void DrawIcon(QPainter& layer, TIconKind icon, float x, float y, float size, const QColor& color) {
     if (icon <= ikNone || icon > kLastIconKind)
         return;
     // The layer primitives set pen, brush and antialiasing; the caller's
@@ -304,7 +304,7 @@ void DrawIcon(QPainter& layer, int icon, float x, float y, float size, const QCo
     layer.restore();
 }
 
-int IconByName(std::string_view name) {
+TIconKind IconByName(std::string_view name) {
     const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
     const auto same = [&](std::string_view a, std::string_view b) {
         return a.size() == b.size() &&

@@ -12,8 +12,7 @@
 
 class QPainter;
 
-// Icon numbers. Controls and callers keep them as plain integers (Icon
-// fields); 0 draws nothing.
+// Icon numbers; ikNone (0) draws nothing.
 enum TIconKind : int {
     ikNone = 0,
     ikPlus,
@@ -79,14 +78,14 @@ inline constexpr int kLastIconKind = ikTrend;
 // that its design grid fills the square (X, Y) to (X + Size, Y + Size) in edge
 // coordinates, in Color made opaque. Icon 0 or a number outside 1..55 draws
 // nothing. The painter's pen, brush and hints are restored afterwards.
-void DrawIcon(QPainter& layer, int icon, float x, float y, float size, const QColor& color);
+void DrawIcon(QPainter& layer, TIconKind icon, float x, float y, float size, const QColor& color);
 
 // The stroke width of every icon drawn at Size, in device pixels.
 float IconPenWidth(float size);
 
 // One row of the category icon set.
 struct TIconChoice {
-    int32_t Icon;
+    TIconKind Icon;
     std::string_view Name; // as stored in category records
 };
 
@@ -100,5 +99,5 @@ inline constexpr std::array<TIconChoice, 19> IconChoices = {{
 }};
 
 // The icon of the first row of IconChoices whose name equals Name with ASCII
-// letter case ignored; 0 for an empty or unknown name.
-int IconByName(std::string_view name);
+// letter case ignored; ikNone for an empty or unknown name.
+TIconKind IconByName(std::string_view name);

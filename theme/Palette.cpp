@@ -47,7 +47,7 @@ TThemeState& State() {
 
 } // namespace
 
-QColor Palette(int role) {
+QColor Palette(TPaletteRole role) {
     if (role < 0 || role >= kPaletteRoleCount)
         role = prPage;
     return State().Colors[size_t(role)];

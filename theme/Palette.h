@@ -13,8 +13,7 @@
 
 #include <QColor>
 
-// Colour roles. The number is the index into the palette; several controls
-// store a role as a plain integer.
+// Colour roles. The number is the index into the palette.
 enum TPaletteRole : int {
     prPage = 0,       // window and page background, default behind controls
     prSidebar = 1,    // sidebar surface, status strip
@@ -39,7 +38,7 @@ inline constexpr int kPaletteRoleCount = 17;
 
 // The colour of a role in the active palette. A role number outside 0..16
 // (a damaged stored integer) answers the page colour.
-QColor Palette(int role);
+QColor Palette(TPaletteRole role);
 
 // Builds the light or the dark palette, including the two tints computed with
 // Blend. Notifies nobody: callers repaint (RepaintTree). The dark palette is

@@ -9,28 +9,6 @@
 
 namespace {
 
-Qt::Alignment HorizontalFlag(int align) {
-    switch (align) {
-    case 1:
-        return Qt::AlignRight;
-    case 2:
-        return Qt::AlignHCenter;
-    default:
-        return Qt::AlignLeft;
-    }
-}
-
-Qt::Alignment VerticalFlag(int layout) {
-    switch (layout) {
-    case 0:
-        return Qt::AlignTop;
-    case 2:
-        return Qt::AlignBottom;
-    default:
-        return Qt::AlignVCenter;
-    }
-}
-
 // The one raster all measuring goes through; lives until the program ends.
 QImage& MeasuringImage() {
     static QImage image(4, 4, QImage::Format_ARGB32_Premultiplied);
@@ -39,18 +17,19 @@ QImage& MeasuringImage() {
 
 } // namespace
 
-void DrawTextIn(QPainter& canvas, const QRect& rect, const QString& text, int sizePt, bool bold,
-                const QColor& color, int align, int layout, bool wrap, bool mono) {
+void DrawTextIn(QPainter& canvas, const QRect& rect, const QString& text, const TTextStyle& style,
+                Qt::Alignment align) {
     if (text.isEmpty())
         return;
+    const bool wrap = style.IsWordWrap();
     canvas.save();
-    SetCanvasFont(canvas, sizePt, bold, color, mono);
+    SetCanvasFont(canvas, style.Font(), style.Color());
     canvas.setBrush(Qt::NoBrush);
     canvas.setBackgroundMode(Qt::TransparentMode);
     canvas.setLayoutDirection(UiRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
     canvas.setClipRect(rect, Qt::IntersectClip);
     // Absolute alignment: callers have already mirrored for right to left.
-    int flags = int(Qt::AlignAbsolute | HorizontalFlag(align) | VerticalFlag(layout));
+    int flags = int(Qt::AlignAbsolute | align);
     QString shown = text;
     if (wrap) {
         flags |= Qt::TextWordWrap;
@@ -62,9 +41,9 @@ void DrawTextIn(QPainter& canvas, const QRect& rect, const QString& text, int si
     canvas.restore();
 }
 
-int MeasureText(const QString& text, int sizePt, bool bold, bool mono) {
+int MeasureText(const QString& text, const TTextFont& font) {
     if (text.isEmpty())
         return 0;
-    const QFontMetrics metrics(CanvasFont(sizePt, bold, mono), &MeasuringImage());
+    const QFontMetrics metrics(CanvasFont(font), &MeasuringImage());
     return metrics.horizontalAdvance(text);
 }

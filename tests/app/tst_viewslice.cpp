@@ -258,7 +258,7 @@ private slots:
         AddLetterCategories(store);
         AddEntries(store, entries);
         const TStatCardData card = Cards(store, MonthOf({2025, 3, 1}))[3];
-        QCOMPARE(card.Icon, int(ikStar));
+        QCOMPARE(card.Icon, ikStar);
         QCOMPARE(card.Title, QStringLiteral("Top category"));
         QCOMPARE(card.Value, value);
         QCOMPARE(card.Subtitle, subtitle);
@@ -466,7 +466,7 @@ private slots:
         QVERIFY(!all.IsHeader);
         QCOMPARE(all.Caption, QStringLiteral("All expenses"));
         QCOMPARE(all.Key, QStringLiteral("all"));
-        QCOMPARE(all.Icon, int(ikGrid));
+        QCOMPARE(all.Icon, ikGrid);
         QCOMPARE(all.Badge, QStringLiteral("€17.50"));
         QVERIFY(!all.HasMenu);
         QVERIFY(!all.Color.isValid());
@@ -475,19 +475,19 @@ private slots:
         const TCategoryNavRow& foodRow = nav.Rows[2];
         QCOMPARE(foodRow.Caption, QStringLiteral("Food"));
         QCOMPARE(foodRow.Key, QStringLiteral("cat:%1").arg(food));
-        QCOMPARE(foodRow.Icon, int(ikFood));
+        QCOMPARE(foodRow.Icon, ikFood);
         QCOMPARE(foodRow.Badge, QStringLiteral("€13.50"));
         QVERIFY(foodRow.HasMenu);
         QCOMPARE(foodRow.Color, QColor(0xF9, 0x73, 0x16));
         const TCategoryNavRow& zetaRow = nav.Rows[3];
         QCOMPARE(zetaRow.Caption, QStringLiteral("Zeta"));
-        QCOMPARE(zetaRow.Icon, int(ikTag));
+        QCOMPARE(zetaRow.Icon, ikTag);
         QCOMPARE(zetaRow.Badge, QStringLiteral("€0.00"));
         QCOMPARE(zetaRow.Color, NameColor(std::string_view("Zeta")));
         const TCategoryNavRow& uncategorized = nav.Rows[4];
         QCOMPARE(uncategorized.Caption, QStringLiteral("Uncategorized"));
         QCOMPARE(uncategorized.Key, QStringLiteral("none"));
-        QCOMPARE(uncategorized.Icon, int(ikInbox));
+        QCOMPARE(uncategorized.Icon, ikInbox);
         QCOMPARE(uncategorized.Badge, QStringLiteral("€5.00"));
         QVERIFY(!uncategorized.HasMenu);
         QVERIFY(!uncategorized.Color.isValid());
@@ -500,9 +500,9 @@ private slots:
         QCOMPARE(nav.Rows[0].Caption, QStringLiteral("All incomes"));
         QCOMPARE(nav.Rows[0].Badge, QStringLiteral("€51.00"));
         QCOMPARE(nav.Rows[2].Caption, QStringLiteral("Bonus"));
-        QCOMPARE(nav.Rows[2].Icon, int(ikTag));
+        QCOMPARE(nav.Rows[2].Icon, ikTag);
         QCOMPARE(nav.Rows[3].Caption, QStringLiteral("Salary"));
-        QCOMPARE(nav.Rows[3].Icon, int(ikBriefcase));
+        QCOMPARE(nav.Rows[3].Icon, ikBriefcase);
         QCOMPARE(nav.Rows[3].Badge, QStringLiteral("€50.00"));
     }
 
@@ -517,8 +517,8 @@ private slots:
         TViewState state = MonthOf({2025, 3, 1});
         const TStatCards expenses = Cards(store, state);
         struct TExpected {
-            int Icon;
-            int Role;
+            TIconKind Icon;
+            std::optional<TPaletteRole> Role;
             QColor Color;
             const char* Title;
             QString Value;
@@ -527,11 +527,10 @@ private slots:
         const QColor none;
         const TExpected expenseCards[] = {
             {ikWallet, prAccent, none, "Total spent", "€20.00", "2 expenses"},
-            {ikCalendar, TStatCardData::kNoRole, QColor(0x0E, 0xA5, 0xE9), "Today", "€12.50",
-             "1 expense"},
-            {ikChart, TStatCardData::kNoRole, QColor(0x10, 0xB9, 0x81), "Daily average", "€1.33",
+            {ikCalendar, std::nullopt, QColor(0x0E, 0xA5, 0xE9), "Today", "€12.50", "1 expense"},
+            {ikChart, std::nullopt, QColor(0x10, 0xB9, 0x81), "Daily average", "€1.33",
              "over 15 days"},
-            {ikStar, TStatCardData::kNoRole, QColor(0xF5, 0x9E, 0x0B), "Top category", "Food",
+            {ikStar, std::nullopt, QColor(0xF5, 0x9E, 0x0B), "Top category", "Food",
              "€20.00  ·  100% of the total"},
         };
         SelectTab(state, true);
@@ -540,7 +539,7 @@ private slots:
             {ikTrend, prSuccess, none, "Total income", "+€50.00", "1 income"},
             {ikWallet, prAccent, none, "Total spent", "€20.00", "Expenses"},
             {ikChart, prSuccess, none, "Balance", "+€30.00", "Income minus expenses"},
-            {ikStar, TStatCardData::kNoRole, QColor(0xF5, 0x9E, 0x0B), "Top source", "Salary",
+            {ikStar, std::nullopt, QColor(0xF5, 0x9E, 0x0B), "Top source", "Salary",
              "€50.00  ·  100% of the total"},
         };
         for (int tab = 0; tab < 2; ++tab) {
@@ -549,8 +548,7 @@ private slots:
                 const TExpected& want = tab == 0 ? expenseCards[i] : incomeCards[i];
                 QCOMPARE(card.Icon, want.Icon);
                 QCOMPARE(card.AccentRole, want.Role);
-                QCOMPARE(card.Accent(),
-                         want.Role == TStatCardData::kNoRole ? want.Color : Palette(want.Role));
+                QCOMPARE(card.Accent(), want.Role ? Palette(*want.Role) : want.Color);
                 QCOMPARE(card.Title, QString::fromUtf8(want.Title));
                 QCOMPARE(card.Value, want.Value);
                 QCOMPARE(card.Subtitle, want.Subtitle);
@@ -596,7 +594,8 @@ private slots:
         const TStatCardData card = Cards(store, state)[2];
         QCOMPARE(card.Title, QStringLiteral("Balance"));
         QCOMPARE(card.Value, value);
-        QCOMPARE(card.AccentRole, role);
+        QVERIFY(card.AccentRole);
+        QCOMPARE(int(*card.AccentRole), role);
     }
 
     // Sums of amounts at the ends of the 64-bit range neither overflow nor

@@ -69,11 +69,11 @@ private slots:
 
 void TestButton::defaults() {
     TModernButton button;
-    QCOMPARE(button.Kind(), int(bkSecondary));
+    QCOMPARE(button.Kind(), bkSecondary);
     QCOMPARE(button.size(), QSize(Scale(110), Scale(38)));
     QCOMPARE(button.focusPolicy() & Qt::TabFocus, Qt::TabFocus);
     QCOMPARE(button.cursor().shape(), Qt::PointingHandCursor);
-    QCOMPARE(button.ContentAlign(), 2);
+    QCOMPARE(button.ContentAlign(), Qt::Alignment(Qt::AlignHCenter));
     QCOMPARE(button.FontSize(), 10);
 }
 
@@ -138,11 +138,11 @@ void TestButton::colours() {
     QFETCH(QColor, fill);
     QFETCH(QColor, text);
     TSurface parent;
-    parent.SetFillRole(parentRole);
+    parent.SetFillRole(TPaletteRole(parentRole));
     parent.resize(200, 60);
-    auto* button = new TModernButton(QStringLiteral("Save"), kind, &parent);
+    auto* button = new TModernButton(QStringLiteral("Save"), TButtonKind(kind), &parent);
     button->SetFontSize(14);
-    button->SetKind(kind);
+    button->SetKind(TButtonKind(kind));
     switch (state) {
     case stHover:
         Enter(button);
@@ -271,11 +271,11 @@ void TestButton::autoWidth() {
     QFETCH(int, icon);
     QFETCH(int, kind);
     QFETCH(int, extra);
-    TModernButton button(caption, kind);
-    button.SetIcon(icon);
+    TModernButton button(caption, TButtonKind(kind));
+    button.SetIcon(TIconKind(icon));
     button.AutoWidth();
     const bool bold = kind == bkPrimary || kind == bkDanger;
-    QCOMPARE(button.width(), MeasureText(caption, 10, bold, false) + extra);
+    QCOMPARE(button.width(), MeasureText(caption, TTextFont(10).Bold(bold)) + extra);
 }
 
 void TestButton::contentAlignEnd_data() {
@@ -289,10 +289,10 @@ void TestButton::contentAlignEnd() {
     const TDirectionScope direction(rightToLeft);
     TModernButton button(QStringLiteral("Log out"), bkSecondary);
     button.SetIcon(ikLogout);
-    button.SetContentAlign(1);
+    button.SetContentAlign(Qt::AlignRight);
     button.resize(220, 38);
     const auto [first, last] = ContentColumns(Render(&button));
-    const int content = 16 + 8 + MeasureText(QStringLiteral("Log out"), 10, false, false);
+    const int content = 16 + 8 + MeasureText(QStringLiteral("Log out"), TTextFont(10));
     // The block ends 12 pixels before the end edge (a glyph's side bearing
     // may leave a pixel or two), mirrored as a whole in right to left.
     if (rightToLeft) {
@@ -305,16 +305,16 @@ void TestButton::contentAlignEnd() {
 }
 
 void TestButton::overlongContentStartsAtStartInset_data() {
-    QTest::addColumn<int>("contentAlign");
-    QTest::newRow("start") << 0;
-    QTest::newRow("end") << 1;
-    QTest::newRow("centre") << 2;
+    QTest::addColumn<Qt::Alignment>("contentAlign");
+    QTest::newRow("start") << Qt::Alignment(Qt::AlignLeft);
+    QTest::newRow("end") << Qt::Alignment(Qt::AlignRight);
+    QTest::newRow("centre") << Qt::Alignment(Qt::AlignHCenter);
 }
 
 void TestButton::overlongContentStartsAtStartInset() {
     // Icon and caption wider than the button: the plus icon (its stroke
     // begins 5/24 into the 16-pixel box) still shows right after the inset.
-    QFETCH(int, contentAlign);
+    QFETCH(Qt::Alignment, contentAlign);
     TModernButton button(QStringLiteral("Export every entry of every year to one file"), bkGhost);
     button.SetIcon(ikPlus);
     button.SetContentAlign(contentAlign);

@@ -59,7 +59,7 @@ void TestInputFrame::construction() {
     QCOMPARE(password.cursor().shape(), Qt::IBeamCursor);
 
     // A multi-line frame is never a password field.
-    TInputFrame memo(nullptr, 0, true, true);
+    TInputFrame memo(nullptr, ikNone, true, true);
     QVERIFY(memo.Memo());
     QVERIFY(!memo.Edit());
     QVERIFY(!memo.HasReveal());
@@ -86,7 +86,7 @@ void TestInputFrame::editSpan() {
     QFETCH(int, left);
     QFETCH(int, right);
     const TDirectionScope direction(rightToLeft);
-    TInputFrame frame(nullptr, icon, password, false);
+    TInputFrame frame(nullptr, TIconKind(icon), password, false);
     frame.resize(300, 42);
     ShowOffscreen(frame);
     const QRect edit = frame.Edit()->geometry();
@@ -112,7 +112,7 @@ void TestInputFrame::narrowFrameKeepsMinimumWidth() {
 }
 
 void TestInputFrame::editStaysCentredWhenItsHeightChanges() {
-    TInputFrame frame(nullptr, 0, false, false);
+    TInputFrame frame(nullptr, ikNone, false, false);
     frame.resize(200, 42);
     ShowOffscreen(frame);
     frame.Edit()->resize(frame.Edit()->width(), 30);
@@ -144,14 +144,14 @@ void TestInputFrame::multilineLayout() {
 }
 
 void TestInputFrame::textClearAndMemo() {
-    TInputFrame edit(nullptr, 0, false, false);
+    TInputFrame edit(nullptr, ikNone, false, false);
     edit.SetText(QStringLiteral("Rent"));
     QCOMPARE(edit.Text(), QStringLiteral("Rent"));
     QCOMPARE(edit.Edit()->text(), QStringLiteral("Rent"));
     edit.Clear();
     QCOMPARE(edit.Text(), QString());
 
-    TInputFrame memo(nullptr, 0, false, true);
+    TInputFrame memo(nullptr, ikNone, false, true);
     memo.SetText(QStringLiteral("line one\nline two"));
     QCOMPARE(memo.Text(), QStringLiteral("line one\nline two"));
     memo.Clear();
@@ -209,7 +209,7 @@ void TestInputFrame::clickOutsideEyeFocusesEditor() {
 }
 
 void TestInputFrame::cursorOverEye() {
-    TInputFrame frame(nullptr, 0, true, false);
+    TInputFrame frame(nullptr, ikNone, true, false);
     frame.resize(300, 42);
     ShowOffscreen(frame);
     MoveMouse(&frame, QPoint(285, 21));
@@ -217,7 +217,7 @@ void TestInputFrame::cursorOverEye() {
     MoveMouse(&frame, QPoint(100, 21));
     QCOMPARE(frame.cursor().shape(), Qt::IBeamCursor);
 
-    TInputFrame plain(nullptr, 0, false, false);
+    TInputFrame plain(nullptr, ikNone, false, false);
     plain.resize(300, 42);
     ShowOffscreen(plain);
     MoveMouse(&plain, QPoint(3, 21));
@@ -226,7 +226,7 @@ void TestInputFrame::cursorOverEye() {
 }
 
 void TestInputFrame::colorsFollowTheme() {
-    TInputFrame frame(nullptr, 0, false, false);
+    TInputFrame frame(nullptr, ikNone, false, false);
     frame.resize(200, 42);
     ShowOffscreen(frame);
     QCOMPARE(frame.Edit()->palette().color(QPalette::Base), Palette(prInput));
@@ -295,7 +295,7 @@ void TestInputFrame::accessibility() {
     Render(&frame);
     QCOMPARE(editAi->text(QAccessible::Name), QStringLiteral("Description"));
 
-    TInputFrame memo(nullptr, 0, false, true);
+    TInputFrame memo(nullptr, ikNone, false, true);
     memo.SetPlaceholder(QStringLiteral("Note"));
     QCOMPARE(QAccessible::queryAccessibleInterface(memo.Memo())->text(QAccessible::Name),
              QStringLiteral("Note"));

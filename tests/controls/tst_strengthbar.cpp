@@ -64,7 +64,7 @@ private slots:
             const int mid = bar.height() / 2;
             for (int i = 0; i < 4; ++i) {
                 const int x = rightToLeft ? kWidth - 1 - SegmentCentre(i) : SegmentCentre(i);
-                QCOMPARE(img.pixelColor(x, mid), Palette(i < lit ? role : prBorder));
+                QCOMPARE(img.pixelColor(x, mid), Palette(i < lit ? TPaletteRole(role) : prBorder));
                 QCOMPARE(img.pixelColor(x, 0), Palette(prPage)); // segments are thin
             }
             // The name of the level sits in the last 90 pixels (the first in

@@ -257,17 +257,23 @@ void TestThemedControl::mirrorX() {
 
 void TestThemedControl::labelAlignment_data() {
     QTest::addColumn<bool>("rightToLeft");
-    QTest::addColumn<int>("alignment");
+    QTest::addColumn<Qt::Alignment>("alignment");
     QTest::addColumn<bool>("atRight");
-    QTest::newRow("start, left to right") << false << 0 << false;
-    QTest::newRow("start, right to left") << true << 0 << true;
-    QTest::newRow("end, left to right") << false << 1 << true;
-    QTest::newRow("end, right to left") << true << 1 << false;
+    const Qt::Alignment start = Qt::AlignLeft | Qt::AlignVCenter;
+    const Qt::Alignment end = Qt::AlignRight | Qt::AlignVCenter;
+    QTest::newRow("start, left to right") << false << start << false;
+    QTest::newRow("start, right to left") << true << start << true;
+    QTest::newRow("end, left to right") << false << end << true;
+    QTest::newRow("end, right to left") << true << end << false;
+    // Without a horizontal flag Qt draws at the left, so that is the start.
+    const Qt::Alignment vertical = Qt::AlignVCenter;
+    QTest::newRow("no horizontal flag, left to right") << false << vertical << false;
+    QTest::newRow("no horizontal flag, right to left") << true << vertical << true;
 }
 
 void TestThemedControl::labelAlignment() {
     QFETCH(bool, rightToLeft);
-    QFETCH(int, alignment);
+    QFETCH(Qt::Alignment, alignment);
     QFETCH(bool, atRight);
     const TDirectionScope direction(rightToLeft);
     TTextLabel label(QStringLiteral("Total"));

@@ -143,11 +143,11 @@ void TestToastBar::kindColoursOnlyTheDot() {
     QFETCH(int, role);
     TToastBar bar;
     bar.resize(kStripWidth, bar.height());
-    bar.ShowMessage("Saved", kind, -1.0f);
+    bar.ShowMessage("Saved", TToastKind(kind), -1.0f);
     const QImage image = Render(&bar);
     // The dot: radius 4 around (20, 17).
-    QCOMPARE(image.pixelColor(19, 16), Palette(role));
-    QCOMPARE(image.pixelColor(20, 17), Palette(role));
+    QCOMPARE(image.pixelColor(19, 16), Palette(TPaletteRole(role)));
+    QCOMPARE(image.pixelColor(20, 17), Palette(TPaletteRole(role)));
     // The top line in the border colour.
     QCOMPARE(image.pixelColor(400, 0), Palette(prBorder));
     QCOMPARE(image.pixelColor(400, 1), Palette(prSidebar));

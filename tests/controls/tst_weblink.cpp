@@ -25,7 +25,7 @@ const QString kLink = kWebsiteHost;
 const QString kUrl = kWebsiteAddress;
 
 int Measure(const QString& text) {
-    return MeasureText(text, 9, false, false);
+    return MeasureText(text, TTextFont(9));
 }
 
 void MoveMouse(QWidget* w, int x) {
@@ -72,7 +72,7 @@ private slots:
     void defaults() {
         TWebLink fresh;
         QCOMPARE(fresh.FontSize(), 9);
-        QCOMPARE(fresh.Alignment(), 2);
+        QCOMPARE(fresh.Alignment(), Qt::Alignment(Qt::AlignHCenter));
         QCOMPARE(fresh.Hot(), false);
         QCOMPARE(fresh.height(), Scale(22));
         QCOMPARE(fresh.focusPolicy(), Qt::NoFocus);
@@ -93,22 +93,24 @@ private slots:
     }
 
     void linkBounds_data() {
-        QTest::addColumn<int>("alignment");
+        QTest::addColumn<Qt::Alignment>("alignment");
         QTest::addColumn<bool>("withPrefix");
-        QTest::newRow("start") << 0 << true;
-        QTest::newRow("end") << 1 << true;
-        QTest::newRow("centre") << 2 << true;
-        QTest::newRow("start, no prefix") << 0 << false;
-        QTest::newRow("centre, no prefix") << 2 << false;
+        QTest::newRow("start") << Qt::Alignment(Qt::AlignLeft) << true;
+        QTest::newRow("end") << Qt::Alignment(Qt::AlignRight) << true;
+        QTest::newRow("centre") << Qt::Alignment(Qt::AlignHCenter) << true;
+        QTest::newRow("start, no prefix") << Qt::Alignment(Qt::AlignLeft) << false;
+        QTest::newRow("centre, no prefix") << Qt::Alignment(Qt::AlignHCenter) << false;
     }
     void linkBounds() {
-        QFETCH(int, alignment);
+        QFETCH(Qt::Alignment, alignment);
         QFETCH(bool, withPrefix);
         FLink->SetTexts(withPrefix ? kPrefix : QString(), kLink, kUrl);
         FLink->SetAlignment(alignment);
         const int lead = withPrefix ? Measure(kPrefix + "  \u00B7  ") : 0;
         const int total = lead + Measure(kLink);
-        const int start = alignment == 0 ? 0 : alignment == 1 ? 400 - total : (400 - total) / 2;
+        const int start = alignment == Qt::AlignLeft    ? 0
+                          : alignment == Qt::AlignRight ? 400 - total
+                                                        : (400 - total) / 2;
         const auto b = FLink->LinkBounds();
         QCOMPARE(b.Left, start + lead);
         QCOMPARE(b.Right, start + total);
@@ -122,7 +124,7 @@ private slots:
     void hitTestIncludesBothEnds() {
         QFETCH(bool, rightToLeft);
         const TDirectionScope direction(rightToLeft);
-        FLink->SetAlignment(0); // asymmetric, so mirroring shows
+        FLink->SetAlignment(Qt::AlignLeft); // asymmetric, so mirroring shows
         const auto b = FLink->LinkBounds();
         const auto at = [&](int x) { return rightToLeft ? FLink->width() - 1 - x : x; };
         QVERIFY(FLink->HitTest(at(b.Left)));
@@ -135,7 +137,7 @@ private slots:
     void hotOverLinkOnly() {
         QFETCH(bool, rightToLeft);
         const TDirectionScope direction(rightToLeft);
-        FLink->SetAlignment(0);
+        FLink->SetAlignment(Qt::AlignLeft);
         QCOMPARE(FLink->cursor().shape(), Qt::ArrowCursor);
         MoveMouse(FLink, LinkMiddle());
         QVERIFY(FLink->Hot());
@@ -162,7 +164,7 @@ private slots:
     void clickOpensTheAddress() {
         QFETCH(bool, rightToLeft);
         const TDirectionScope direction(rightToLeft);
-        FLink->SetAlignment(0);
+        FLink->SetAlignment(Qt::AlignLeft);
         QTest::mouseClick(FLink, Qt::LeftButton, {}, QPoint(LinkMiddle(), 5));
         QCOMPARE(FRecorder.Opened, QList<QUrl>{QUrl(kUrl)});
     }
@@ -180,7 +182,7 @@ private slots:
     void underlineOnlyWhileHot() {
         QFETCH(bool, rightToLeft);
         const TDirectionScope direction(rightToLeft);
-        FLink->SetAlignment(0);
+        FLink->SetAlignment(Qt::AlignLeft);
         const auto rowHasColour = [&](const QColor& colour) {
             const QImage img = FLink->grab().toImage();
             for (int y = 0; y < img.height(); ++y) {

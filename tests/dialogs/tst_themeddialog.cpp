@@ -110,15 +110,16 @@ void TestThemedDialog::createDialog() {
     QVERIFY(!(dialog.windowFlags() & Qt::WindowMinMaxButtonsHint));
     QCOMPARE(dialog.palette().color(QPalette::Window), Palette(prPage));
 
-    TTextLabel* wrapped = dialog.AddLabel("Body", 24, 58, 392, 80, 10, false, prTextMuted, true);
-    TTextLabel* single = dialog.AddLabel("Title", 24, 22, 392, 30, 13, true, prDanger, false);
+    TTextLabel* wrapped =
+        dialog.AddLabel("Body", 24, 58, 392, 80, TTextStyle(10, prTextMuted).WordWrap());
+    TTextLabel* single = dialog.AddLabel("Title", 24, 22, 392, 30, TTextStyle(13, prDanger).Bold());
     QCOMPARE(wrapped->geometry(), DesignRect(24, 58, 392, 80));
-    QCOMPARE(wrapped->Layout(), 0);
+    QCOMPARE(wrapped->Alignment() & Qt::AlignVertical_Mask, Qt::Alignment(Qt::AlignTop));
     QVERIFY(wrapped->WordWrap());
-    QCOMPARE(single->Layout(), 1);
+    QCOMPARE(single->Alignment() & Qt::AlignVertical_Mask, Qt::Alignment(Qt::AlignVCenter));
     QVERIFY(single->Bold());
     QCOMPARE(single->FontSize(), 13);
-    QCOMPARE(single->ColorRole(), int(prDanger));
+    QCOMPARE(single->ColorRole(), prDanger);
     QCOMPARE(single->parentWidget(), &dialog);
 }
 
@@ -154,7 +155,7 @@ void TestThemedDialog::editingConventions() {
     QCOMPARE(dialog.FCaption->Caption(), QString("AMOUNT"));
     QCOMPARE(dialog.FCaption->geometry(), DesignRect(30, 72, 340, 20));
     QCOMPARE(dialog.FError->geometry(), DesignRect(28, 200, 344, 22));
-    QCOMPARE(dialog.FError->ColorRole(), int(prDanger));
+    QCOMPARE(dialog.FError->ColorRole(), prDanger);
     QVERIFY(dialog.FError->Caption().isEmpty());
     // The check-marked OK button: at least 110 wide, placed again.
     TModernButton* ok = dialog.OkButton();
@@ -242,7 +243,7 @@ void TestThemedDialog::mirroredOnceOnShow() {
     const TLanguageScope arabic(lgArabic);
     const TDirectionScope direction(true);
     TThemedDialog dialog(nullptr, "Settings", 440, 210);
-    TTextLabel* label = dialog.AddLabel("Name", 30, 20, 100, 20, 8, true, prTextMuted, false);
+    TTextLabel* label = dialog.AddLabel("Name", 30, 20, 100, 20, TTextStyle(8, prTextMuted).Bold());
     dialog.AddButtons("OK", bkPrimary, nullptr, true);
     QVERIFY(!dialog.Mirrored());
     QCOMPARE(label->x(), 30); // built left to right
@@ -262,7 +263,8 @@ void TestThemedDialog::mirroredOnceOnShow() {
     // Left to right nothing moves.
     SetUiRightToLeft(false);
     TThemedDialog english(nullptr, "Settings", 440, 210);
-    TTextLabel* plain = english.AddLabel("Name", 30, 20, 100, 20, 8, true, prTextMuted, false);
+    TTextLabel* plain =
+        english.AddLabel("Name", 30, 20, 100, 20, TTextStyle(8, prTextMuted).Bold());
     english.show();
     QVERIFY(!english.Mirrored());
     QCOMPARE(plain->x(), 30);
@@ -326,7 +328,7 @@ void TestThemedDialog::themedMessage() {
     const auto labels = box->findChildren<TTextLabel*>();
     QCOMPARE(labels.size(), 2);
     QCOMPARE(labels[0]->Caption(), QString("Saving failed"));
-    QCOMPARE(labels[0]->ColorRole(), titleRole);
+    QCOMPARE(labels[0]->ColorRole(), TPaletteRole(titleRole));
     QCOMPARE(labels[1]->Caption(), body);
     QVERIFY(labels[1]->WordWrap());
     QCOMPARE(labels[1]->geometry(), DesignRect(24, 58, 392, 80));

@@ -17,7 +17,7 @@ QImage BlackImage(int w, int h) {
 QImage Render(int icon, int w, int h, float x, float y, float size) {
     QImage img = BlackImage(w, h);
     QPainter p(&img);
-    DrawIcon(p, icon, x, y, size, Qt::white);
+    DrawIcon(p, TIconKind(icon), x, y, size, Qt::white);
     return img;
 }
 

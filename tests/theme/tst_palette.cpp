@@ -64,7 +64,7 @@ void TestPalette::tables() {
     QCOMPARE(IsDarkTheme(), dark);
     QStringList actual;
     for (int role = 0; role < kPaletteRoleCount; ++role)
-        actual << Hex(Palette(role));
+        actual << Hex(Palette(TPaletteRole(role)));
     QCOMPARE(actual, expected);
 }
 
@@ -72,12 +72,12 @@ void TestPalette::darkTableRestoredAfterLight() {
     const TThemeScope theme(true);
     QStringList before;
     for (int role = 0; role < kPaletteRoleCount; ++role)
-        before << Hex(Palette(role));
+        before << Hex(Palette(TPaletteRole(role)));
     SetTheme(false);
     SetTheme(true);
     QStringList after;
     for (int role = 0; role < kPaletteRoleCount; ++role)
-        after << Hex(Palette(role));
+        after << Hex(Palette(TPaletteRole(role)));
     QCOMPARE(after, before);
     QCOMPARE(Hex(Palette(prAccentSoft)), QString("#25254B"));
     QCOMPARE(Hex(Palette(prDangerSoft)), QString("#3B2125"));
@@ -91,9 +91,9 @@ void TestPalette::startsDark() {
 }
 
 void TestPalette::outOfRangeRoleIsPage() {
-    QCOMPARE(Palette(-1), Palette(prPage));
-    QCOMPARE(Palette(kPaletteRoleCount), Palette(prPage));
-    QCOMPARE(Palette(1000000), Palette(prPage));
+    QCOMPARE(Palette(TPaletteRole(-1)), Palette(prPage));
+    QCOMPARE(Palette(TPaletteRole(kPaletteRoleCount)), Palette(prPage));
+    QCOMPARE(Palette(TPaletteRole(1000000)), Palette(prPage));
 }
 
 void TestPalette::blend_data() {

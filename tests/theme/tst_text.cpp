@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <QtTest>
+#include <optional>
 
 namespace {
 
@@ -14,10 +15,11 @@ QImage Canvas(int w, int h) {
     return img;
 }
 
-QImage Draw(const QString& text, const QRect& rect, int align, bool wrap, int w = 300, int h = 80) {
+QImage Draw(const QString& text, const QRect& rect, Qt::Alignment align, bool wrap, int w = 300,
+            int h = 80) {
     QImage img = Canvas(w, h);
     QPainter p(&img);
-    DrawTextIn(p, rect, text, 10, false, Qt::white, align, 1, wrap, false);
+    DrawTextIn(p, rect, text, TTextStyle(10, Qt::white).WordWrap(wrap), align | Qt::AlignVCenter);
     return img;
 }
 
@@ -62,6 +64,19 @@ bool InkOutside(const QImage& img, const QRect& rect) {
     return false;
 }
 
+int PixelsOf(const QImage& img, const QColor& color) {
+    int count = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            count += img.pixelColor(x, y) == color ? 1 : 0;
+    return count;
+}
+
+// A swapped size and colour role must not compile (a bare number is no
+// colour).
+static_assert(!std::is_constructible_v<TTextStyle, TPaletteRole, int>);
+static_assert(std::is_constructible_v<TTextStyle, int, TPaletteRole>);
+
 } // namespace
 
 class TestText : public QObject {
@@ -78,6 +93,7 @@ private slots:
     void rightToLeftReadingOrder();
     void measureText();
     void measureMatchesDrawnWidth();
+    void roleColourIsReadWhenDrawn();
 };
 
 void TestText::emptyTextLeavesCanvasUntouched() {
@@ -86,7 +102,7 @@ void TestText::emptyTextLeavesCanvasUntouched() {
     const QFont font("Serif", 31);
     p.setFont(font);
     p.setBrush(Qt::red);
-    DrawTextIn(p, QRect(0, 0, 50, 20), QString(), 10, true, Qt::white, 0, 1, false, false);
+    DrawTextIn(p, QRect(0, 0, 50, 20), QString(), TTextStyle(10, Qt::white).Bold());
     QCOMPARE(p.font(), font);
     QCOMPARE(p.brush().color(), QColor(Qt::red));
     p.end();
@@ -95,7 +111,7 @@ void TestText::emptyTextLeavesCanvasUntouched() {
 
 void TestText::longLineEndsInEllipsisInsideRect() {
     const QRect rect(20, 20, 120, 30);
-    const QImage img = Draw(QString(60, 'H'), rect, 0, false);
+    const QImage img = Draw(QString(60, 'H'), rect, Qt::AlignLeft, false);
     QVERIFY(!InkOutside(img, rect));
     // The text ends in an ellipsis: its last few columns hold only low dots,
     // never the stems of a cut H.
@@ -109,26 +125,26 @@ void TestText::wrappedTextBreaksAndIsClipped() {
     const QRect rect(10, 10, 120, 40);
     const QString words = QStringLiteral("alpha beta gamma delta epsilon zeta eta theta iota kappa "
                                          "lambda mu nu xi omicron pi rho sigma tau");
-    const QImage img = Draw(words, rect, 0, true);
+    const QImage img = Draw(words, rect, Qt::AlignLeft, true);
     QVERIFY(!InkOutside(img, rect));
-    const QImage oneLine = Draw(words, rect, 0, false);
+    const QImage oneLine = Draw(words, rect, Qt::AlignLeft, false);
     const int lineHeight = InkHeight(oneLine, 0, oneLine.width() - 1);
     // More than one line of text, cut at the rectangle's bottom.
     QVERIFY(InkHeight(img, 0, img.width() - 1) > lineHeight * 3 / 2);
 }
 
 void TestText::alignment_data() {
-    QTest::addColumn<int>("align");
+    QTest::addColumn<Qt::Alignment>("align");
     QTest::addColumn<bool>("rightToLeft");
-    QTest::newRow("left") << 0 << false;
-    QTest::newRow("right") << 1 << false;
-    QTest::newRow("centre") << 2 << false;
-    QTest::newRow("left stays left in right to left") << 0 << true;
-    QTest::newRow("right stays right in right to left") << 1 << true;
+    QTest::newRow("left") << Qt::Alignment(Qt::AlignLeft) << false;
+    QTest::newRow("right") << Qt::Alignment(Qt::AlignRight) << false;
+    QTest::newRow("centre") << Qt::Alignment(Qt::AlignHCenter) << false;
+    QTest::newRow("left stays left in right to left") << Qt::Alignment(Qt::AlignLeft) << true;
+    QTest::newRow("right stays right in right to left") << Qt::Alignment(Qt::AlignRight) << true;
 }
 
 void TestText::alignment() {
-    QFETCH(int, align);
+    QFETCH(Qt::Alignment, align);
     QFETCH(bool, rightToLeft);
     const TDirectionScope direction(rightToLeft);
     const QRect rect(0, 0, 300, 40);
@@ -136,23 +152,19 @@ void TestText::alignment() {
     const int first = FirstInkColumn(img), last = LastInkColumn(img);
     QVERIFY(first >= 0);
     const int leftGap = first, rightGap = rect.width() - 1 - last;
-    switch (align) {
-    case 0:
+    if (align == Qt::AlignLeft)
         QVERIFY(leftGap < 5);
-        break;
-    case 1:
+    else if (align == Qt::AlignRight)
         QVERIFY(rightGap < 5);
-        break;
-    default:
+    else
         QVERIFY(std::abs(leftGap - rightGap) < 5);
-    }
 }
 
 void TestText::ampersandIsAPlainCharacter() {
-    const QImage img = Draw(QStringLiteral("&"), QRect(0, 0, 100, 40), 0, false);
+    const QImage img = Draw(QStringLiteral("&"), QRect(0, 0, 100, 40), Qt::AlignLeft, false);
     QVERIFY(LastInkColumn(img) >= 0);
-    QVERIFY(MeasureText(QStringLiteral("A&B"), 10, false, false) >
-            MeasureText(QStringLiteral("AB"), 10, false, false));
+    QVERIFY(MeasureText(QStringLiteral("A&B"), TTextFont(10)) >
+            MeasureText(QStringLiteral("AB"), TTextFont(10)));
 }
 
 void TestText::rightToLeftReadingOrder() {
@@ -160,35 +172,52 @@ void TestText::rightToLeftReadingOrder() {
     // left to right, left of it right to left.
     const QRect rect(0, 0, 300, 40);
     const QString text = QStringLiteral("HHH.");
-    const QImage ltr = Draw(text, rect, 0, false);
+    const QImage ltr = Draw(text, rect, Qt::AlignLeft, false);
     const int ltrLast = LastInkColumn(ltr);
     QVERIFY(InkHeight(ltr, ltrLast - 1, ltrLast) * 2 < InkHeight(ltr, 0, 299));
 
     const TDirectionScope direction(true);
-    const QImage rtl = Draw(text, rect, 0, false);
+    const QImage rtl = Draw(text, rect, Qt::AlignLeft, false);
     const int rtlFirst = FirstInkColumn(rtl);
     QVERIFY(InkHeight(rtl, rtlFirst, rtlFirst + 1) * 2 < InkHeight(rtl, 0, 299));
 }
 
 void TestText::measureText() {
-    QCOMPARE(MeasureText(QString(), 10, false, false), 0);
-    const int regular = MeasureText(QStringLiteral("Balance"), 10, false, false);
+    QCOMPARE(MeasureText(QString(), TTextFont(10)), 0);
+    const int regular = MeasureText(QStringLiteral("Balance"), TTextFont(10));
     QVERIFY(regular > 0);
-    QVERIFY(MeasureText(QStringLiteral("Balance"), 20, false, false) > regular);
-    QVERIFY(MeasureText(QStringLiteral("Balance"), 10, true, false) >= regular);
+    QVERIFY(MeasureText(QStringLiteral("Balance"), TTextFont(20)) > regular);
+    QVERIFY(MeasureText(QStringLiteral("Balance"), TTextFont(10).Bold()) >= regular);
     // The fixed-pitch face gives narrow and wide letters one width.
-    QCOMPARE(MeasureText(QStringLiteral("iiii"), 10, false, true),
-             MeasureText(QStringLiteral("WWWW"), 10, false, true));
+    QCOMPARE(MeasureText(QStringLiteral("iiii"), TTextFont(10).Mono()),
+             MeasureText(QStringLiteral("WWWW"), TTextFont(10).Mono()));
 }
 
 void TestText::measureMatchesDrawnWidth() {
     const QString text = QStringLiteral("Monthly report");
-    const QImage img = Draw(text, QRect(0, 0, 300, 40), 0, false);
+    const QImage img = Draw(text, QRect(0, 0, 300, 40), Qt::AlignLeft, false);
     const int inkWidth = LastInkColumn(img) - FirstInkColumn(img) + 1;
-    const int measured = MeasureText(text, 10, false, false);
+    const int measured = MeasureText(text, TTextFont(10));
     QVERIFY2(std::abs(inkWidth - measured) <= 3,
              qPrintable(QString("ink %1, measured %2").arg(inkWidth).arg(measured)));
 }
 
 QTEST_MAIN(TestText)
+void TestText::roleColourIsReadWhenDrawn() {
+    // A style built under one theme and drawn under the other draws in the
+    // colour of the theme in force, so a theme change shows with the next
+    // paint.
+    const TThemeScope theme(true); // puts back the theme from before at the end
+    const TTextStyle style = TTextStyle(20, prText).Bold();
+    const QColor darkInk = Palette(prText);
+    SetTheme(false);
+    QImage img(200, 60, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Palette(prPage));
+    QPainter p(&img);
+    DrawTextIn(p, img.rect(), QStringLiteral("HHH"), style);
+    p.end();
+    QVERIFY(PixelsOf(img, Palette(prText)) > 0);
+    QCOMPARE(PixelsOf(img, darkInk), 0);
+}
+
 #include "tst_text.moc"

@@ -76,11 +76,11 @@ public:
             DrawTextIn(
                 p,
                 QRect(kRowLabelWidth + c * FCell.width() + kPad, 0, FCell.width(), kHeaderHeight),
-                FColumns[c], 8, true, Palette(prTextMuted), 0, 1, false, false);
+                FColumns[c], TTextStyle(8, prTextMuted).Bold());
         for (size_t r = 0; r < FRows.size(); ++r) {
             const int y = kHeaderHeight + int(r) * FCell.height();
-            DrawTextIn(p, QRect(kPad, y, kRowLabelWidth - kPad, FCell.height()), FRows[r].Title, 8,
-                       false, Palette(prTextMuted), 0, 1, true, false);
+            DrawTextIn(p, QRect(kPad, y, kRowLabelWidth - kPad, FCell.height()), FRows[r].Title,
+                       TTextStyle(8, prTextMuted).WordWrap());
             for (size_t c = 0; c < FRows[r].Cells.size(); ++c)
                 if (!FRows[r].Cells[c].isNull())
                     p.drawImage(QPoint(kRowLabelWidth + int(c) * FCell.width(), y),
@@ -107,23 +107,23 @@ const QStringList kButtonStates = {"rest", "hover", "pressed", "checked", "disab
 
 struct TButtonSample {
     const char* Title;
-    int Kind;
-    int Icon;
+    TButtonKind Kind;
+    TIconKind Icon;
     bool Caption;
-    int ContentAlign;
+    Qt::AlignmentFlag ContentAlign;
 };
 
 constexpr TButtonSample kButtonSamples[] = {
-    {"primary", bkPrimary, ikPlus, true, 2},
-    {"secondary", bkSecondary, 0, true, 2},
-    {"ghost", bkGhost, ikEdit, true, 2},
-    {"danger-ghost", bkDangerGhost, ikTrash, true, 2},
-    {"danger", bkDanger, 0, true, 2},
-    {"chip", bkChip, 0, true, 2},
-    {"tab", bkTab, ikChart, true, 0},
-    {"icon only, AutoWidth", bkSecondary, ikTrash, false, 2},
-    {"align end", bkGhost, ikLogout, true, 1},
-    {"long caption", bkSecondary, ikDownload, true, 2},
+    {"primary", bkPrimary, ikPlus, true, Qt::AlignHCenter},
+    {"secondary", bkSecondary, ikNone, true, Qt::AlignHCenter},
+    {"ghost", bkGhost, ikEdit, true, Qt::AlignHCenter},
+    {"danger-ghost", bkDangerGhost, ikTrash, true, Qt::AlignHCenter},
+    {"danger", bkDanger, ikNone, true, Qt::AlignHCenter},
+    {"chip", bkChip, ikNone, true, Qt::AlignHCenter},
+    {"tab", bkTab, ikChart, true, Qt::AlignLeft},
+    {"icon only, AutoWidth", bkSecondary, ikTrash, false, Qt::AlignHCenter},
+    {"align end", bkGhost, ikLogout, true, Qt::AlignRight},
+    {"long caption", bkSecondary, ikDownload, true, Qt::AlignHCenter},
 };
 
 QImage ButtonCell(const TButtonSample& sample, TButtonState state, bool rightToLeft) {
@@ -186,7 +186,7 @@ const QStringList kFrameStates = {"empty", "filled", "focused", "revealed", "dis
 
 struct TFrameSample {
     const char* Title;
-    int Icon;
+    TIconKind Icon;
     bool Password;
     bool Multiline;
 };
@@ -194,7 +194,7 @@ struct TFrameSample {
 constexpr TFrameSample kFrameSamples[] = {
     {"one line, icon", ikSearch, false, false},
     {"password", ikLock, true, false},
-    {"no icon", 0, false, false},
+    {"no icon", ikNone, false, false},
     {"multi-line", ikEdit, false, true},
 };
 
@@ -279,11 +279,11 @@ void SurfaceSheet(const QString& outDir, const TMode& mode) {
     elided->setGeometry(20, 44, 200, 22);
     auto* wrapped = new TTextLabel(longText, card);
     wrapped->SetWordWrap(true);
-    wrapped->SetLayout(0);
+    wrapped->SetAlignment(Qt::AlignLeft | Qt::AlignTop);
     wrapped->setGeometry(230, 44, 170, 60);
     auto* mono = new TTextLabel("1,234.50 EUR", card);
     mono->SetMono(true);
-    mono->SetAlignment(1);
+    mono->SetAlignment(Qt::AlignRight | Qt::AlignVCenter);
     mono->SetColorRole(prSuccess);
     mono->setGeometry(220, 120, 180, 22);
 
@@ -293,7 +293,7 @@ void SurfaceSheet(const QString& outDir, const TMode& mode) {
     strip->SetBottomLine(true);
     strip->setGeometry(200, 216, 420, 40);
     auto* centred = new TTextLabel("Centred, top and bottom lines", strip);
-    centred->SetAlignment(2);
+    centred->SetAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     centred->setGeometry(0, 0, 420, 40);
 
     auto* boxed = new TSurface(&page);

@@ -46,7 +46,7 @@ void RenderIcons(const QString& outDir, bool dark, qreal ratio) {
             // A faint frame shows the icon's box.
             StrokeRoundRect(layer, x - 1, cy + kPad - 1, x + size + 1, cy + kPad + size + 1, 0,
                             Palette(prBorder), 1);
-            DrawIcon(layer, icon, x, cy + kPad, size, Palette(prText));
+            DrawIcon(layer, TIconKind(icon), x, cy + kPad, size, Palette(prText));
             x += size + kPad * 2;
         }
     }
@@ -56,8 +56,8 @@ void RenderIcons(const QString& outDir, bool dark, qreal ratio) {
         const int cx = ((icon - 1) % kColumns) * kCellWidth;
         const int cy = ((icon - 1) / kColumns) * kCellHeight;
         const QRect label(cx + kPad, cy + kCellHeight - 24, kCellWidth - 2 * kPad, 18);
-        DrawTextIn(canvas, label, QString("%1 %2").arg(icon).arg(kIconNames[icon]), 8, false,
-                   Palette(prTextMuted), 0, 1, false, false);
+        DrawTextIn(canvas, label, QString("%1 %2").arg(icon).arg(kIconNames[icon]),
+                   TTextStyle(8, prTextMuted));
     }
     canvas.end();
     image.save(QDir(outDir).filePath(

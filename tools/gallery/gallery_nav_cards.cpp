@@ -105,7 +105,7 @@ void Sheet(const QString& outDir, const gallery::TMode& mode) {
 
     // Stat cards: the palette's accent, own accents, a value too long.
     struct TCard {
-        int Icon;
+        TIconKind Icon;
         QColor Accent;
         const char* Title;
         const char* ArTitle;

@@ -32,7 +32,8 @@ void SavePalette(const QString& outDir, bool dark) {
     for (int role = 0; role < kPaletteRoleCount; ++role) {
         const float x = float((role % kSwatchColumns) * kSwatchWidth + kPad);
         const float y = float((role / kSwatchColumns) * kSwatchHeight + kPad);
-        FillRoundRect(layer, x, y, x + kSwatchWidth - 2 * kPad, y + 30, 8, Palette(role));
+        FillRoundRect(layer, x, y, x + kSwatchWidth - 2 * kPad, y + 30, 8,
+                      Palette(TPaletteRole(role)));
         StrokeRoundRect(layer, x, y, x + kSwatchWidth - 2 * kPad, y + 30, 8, Palette(prBorder), 1);
     }
     QImage image = layer.Image();
@@ -41,10 +42,10 @@ void SavePalette(const QString& outDir, bool dark) {
         const int x = (role % kSwatchColumns) * kSwatchWidth + kPad;
         const int y = (role / kSwatchColumns) * kSwatchHeight + kPad + 32;
         DrawTextIn(canvas, QRect(x, y, kSwatchWidth - 2 * kPad, 16),
-                   QString("%1 %2").arg(role).arg(kRoleNames[size_t(role)]), 8, true,
-                   Palette(prText), 0, 1, false, false);
-        DrawTextIn(canvas, QRect(x, y + 15, kSwatchWidth - 2 * kPad, 16), ColorToHex(Palette(role)),
-                   8, false, Palette(prTextMuted), 0, 1, false, true);
+                   QString("%1 %2").arg(role).arg(kRoleNames[size_t(role)]),
+                   TTextStyle(8, prText).Bold());
+        DrawTextIn(canvas, QRect(x, y + 15, kSwatchWidth - 2 * kPad, 16),
+                   ColorToHex(Palette(TPaletteRole(role))), TTextStyle(8, prTextMuted).Mono());
     }
     canvas.end();
     image.save(QDir(outDir).filePath(QString("palette-%1.png").arg(dark ? "dark" : "light")));
@@ -78,14 +79,15 @@ void SaveShapes(const QString& outDir, bool dark) {
     const QString longText =
         "Single line text that is far too long for its box and ends in an ellipsis";
     canvas.fillRect(QRect(280, 140, 260, 20), Palette(prSurface));
-    DrawTextIn(canvas, QRect(280, 140, 260, 20), longText, 9, false, ink, 0, 1, false, false);
+    DrawTextIn(canvas, QRect(280, 140, 260, 20), longText, TTextStyle(9, ink));
     canvas.fillRect(QRect(280, 170, 260, 40), Palette(prSurface));
-    DrawTextIn(canvas, QRect(280, 170, 260, 40), longText + " & wraps at words, clipped below", 9,
-               false, ink, 0, 0, true, false);
+    DrawTextIn(canvas, QRect(280, 170, 260, 40), longText + " & wraps at words, clipped below",
+               TTextStyle(9, ink).WordWrap(), Qt::AlignLeft | Qt::AlignTop);
     canvas.fillRect(QRect(10, 200, 260, 50), Palette(prSurface));
-    DrawTextIn(canvas, QRect(10, 200, 260, 25), "Bold, centred", 10, true, ink, 2, 1, false, false);
-    DrawTextIn(canvas, QRect(10, 225, 260, 25), "Mono 0123456789, right", 10, false,
-               Palette(prTextMuted), 1, 1, false, true);
+    DrawTextIn(canvas, QRect(10, 200, 260, 25), "Bold, centred", TTextStyle(10, ink).Bold(),
+               Qt::AlignHCenter | Qt::AlignVCenter);
+    DrawTextIn(canvas, QRect(10, 225, 260, 25), "Mono 0123456789, right",
+               TTextStyle(10, prTextMuted).Mono(), Qt::AlignRight | Qt::AlignVCenter);
     canvas.end();
     image.save(QDir(outDir).filePath(QString("layer-%1.png").arg(dark ? "dark" : "light")));
 }

@@ -125,15 +125,15 @@ void Sheet(const QString& outDir, const gallery::TMode& mode) {
     struct TLinkCase {
         const char* Title;
         QString Prefix;
-        int Alignment;
+        Qt::Alignment Alignment;
         bool Hot;
     };
     const TLinkCase links[] = {
-        {"Link, centre", "Made by Zelvane", 2, false},
-        {"Link, hot", "Made by Zelvane", 2, true},
-        {"No prefix, start", "", 0, false},
-        {"Prefix, end, hot", "Made by Zelvane", 1, true},
-        {"Arabic prefix", QString::fromUtf8("من تطوير Zelvane"), 0, false},
+        {"Link, centre", "Made by Zelvane", Qt::AlignHCenter, false},
+        {"Link, hot", "Made by Zelvane", Qt::AlignHCenter, true},
+        {"No prefix, start", "", Qt::AlignLeft, false},
+        {"Prefix, end, hot", "Made by Zelvane", Qt::AlignRight, true},
+        {"Arabic prefix", QString::fromUtf8("من تطوير Zelvane"), Qt::AlignLeft, false},
     };
     for (const TLinkCase& c : links) {
         x = sheet.Row(c.Title);
