@@ -106,18 +106,19 @@ int TThemedControl::MirrorX(int x) const {
 }
 
 TLayer TThemedControl::NewControlLayer(const QColor& background) const {
+    // Mirrored while drawing, about the control's own width. Flipping the
+    // finished raster instead would mirror about its width in whole device
+    // pixels, which at 125 % or 150 % is a fraction wider than the control:
+    // the picture would move by that fraction and lose its last column.
     return TLayer(width(), height(), background,
-                  FPaintRatio > 0 ? FPaintRatio : devicePixelRatioF());
+                  FPaintRatio > 0 ? FPaintRatio : devicePixelRatioF(),
+                  UiRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
 }
 
 void TThemedControl::BlitLayer(QPainter& canvas, TLayer& layer) const {
-    const QImage& image = layer.Image();
     canvas.save();
     canvas.setCompositionMode(QPainter::CompositionMode_Source);
-    if (UiRightToLeft())
-        canvas.drawImage(QPointF(0, 0), image.mirrored(true, false));
-    else
-        canvas.drawImage(QPointF(0, 0), image);
+    canvas.drawImage(QPointF(0, 0), layer.Image());
     canvas.restore();
 }
 

@@ -49,11 +49,11 @@ public:
     // left to right and pass mouse x through this before hit-testing.
     int MirrorX(int x) const;
     // A layer as large as the control at the device pixel ratio of what is
-    // being painted (so grabs at a higher ratio stay crisp).
+    // being painted (so grabs at a higher ratio stay crisp). In right-to-left
+    // mode it draws mirrored about the control's width, so shapes and icons
+    // mirror while text drawn afterwards keeps its reading direction.
     TLayer NewControlLayer(const QColor& background) const;
-    // Copies a finished layer to the canvas at (0, 0), opaquely, flipped
-    // horizontally in right-to-left mode (so shapes and icons mirror while
-    // text drawn afterwards keeps its reading direction).
+    // Copies a finished layer to the canvas at (0, 0), opaquely.
     void BlitLayer(QPainter& canvas, TLayer& layer) const;
 
     // The control's text (the label's text, the button's caption).
