@@ -64,6 +64,10 @@ void InstallAccessibleFactoryOnce() {
     Q_UNUSED(installed);
 }
 
+// The focus ring's pen and the gap between it and the fill.
+constexpr float kFocusRingWidth = 2.0f;
+constexpr float kFocusRingGap = 2.0f;
+
 } // namespace
 
 TThemedControl::TThemedControl(QWidget* parent) : QWidget(parent) {
@@ -144,6 +148,15 @@ void TThemedControl::NotifyAccessibleCheckedChanged() {
     changed.checked = true;
     QAccessibleStateChangeEvent event(this, changed);
     QAccessible::updateAccessibility(&event);
+}
+
+float TThemedControl::FocusRingRoom() {
+    return kFocusRingWidth + kFocusRingGap;
+}
+
+void TThemedControl::StrokeFocusRing(QPainter& layer, float x1, float y1, float x2, float y2,
+                                     float r) {
+    StrokeRoundRect(layer, x1, y1, x2, y2, r, Palette(prAccent), kFocusRingWidth);
 }
 
 void TThemedControl::Paint(QPainter& canvas) {

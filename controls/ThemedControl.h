@@ -78,6 +78,17 @@ protected:
     // Tells assistive tools that the checked state changed (when any listen).
     void NotifyAccessibleCheckedChanged();
 
+    // The keyboard focus ring of the controls that take the focus: an accent
+    // ring along the outer edge of a shape, then a gap in the colour behind
+    // the control, then the shape's own fill and border inset by
+    // FocusRingRoom. The gap keeps the ring off fills of a similar colour
+    // (an accent button, a checked switch), so it contrasts with what lies
+    // next to it on both sides.
+    static float FocusRingRoom();
+    // Strokes the ring along the outer edge of the rounded rectangle; the
+    // caller leaves FocusRingRoom free inside it.
+    static void StrokeFocusRing(QPainter& layer, float x1, float y1, float x2, float y2, float r);
+
     void paintEvent(QPaintEvent* event) override;
 
 private:
