@@ -1,3 +1,4 @@
+#include "theme/Fonts.h"
 #include "theme/Palette.h"
 #include "theme/Text.h"
 
@@ -76,6 +77,10 @@ private slots:
     void alignment();
     void ampersandIsAPlainCharacter();
     void rightToLeftReadingOrder();
+    void wrappedRightToLeftLinesReachTheEdge_data();
+    void wrappedRightToLeftLinesReachTheEdge();
+    void shortBandCutsNoGlyph_data();
+    void shortBandCutsNoGlyph();
     void measureText();
     void measureMatchesDrawnWidth();
 };
@@ -168,6 +173,95 @@ void TestText::rightToLeftReadingOrder() {
     const QImage rtl = Draw(text, rect, 0, false);
     const int rtlFirst = FirstInkColumn(rtl);
     QVERIFY(InkHeight(rtl, rtlFirst, rtlFirst + 1) * 2 < InkHeight(rtl, 0, 299));
+}
+
+void TestText::wrappedRightToLeftLinesReachTheEdge_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("align");
+    QTest::addColumn<bool>("rightToLeft");
+    const QString arabic = QStringLiteral(
+        "\u0647\u0630\u0627 \u0646\u0635 \u0639\u0631\u0628\u064A \u0637\u0648\u064A\u0644 "
+        "\u064A\u0644\u062A\u0641 \u0639\u0644\u0649 \u0639\u062F\u0629 \u0623\u0633\u0637\u0631 "
+        "\u0641\u064A \u0645\u0633\u0627\u062D\u0629 \u0636\u064A\u0642\u0629 \u062C\u062F\u0627 "
+        "\u0644\u0644\u062A\u062D\u0642\u0642 \u0645\u0646 \u0627\u0644\u0647\u0627\u0645\u0634");
+    QTest::newRow("Arabic, right to left, start edge") << arabic << 1 << true;
+    QTest::newRow("Arabic, right to left, end edge") << arabic << 0 << true;
+    QTest::newRow("Latin, left to right")
+        << QStringLiteral("every line of this long paragraph starts at the same edge of its box")
+        << 0 << false;
+}
+
+void TestText::wrappedRightToLeftLinesReachTheEdge() {
+    // Each wrapped line's ink meets the aligned edge: the space where the
+    // line broke is not drawn as a gap there.
+    QFETCH(QString, text);
+    QFETCH(int, align);
+    QFETCH(bool, rightToLeft);
+    SetUiRightToLeft(rightToLeft);
+    const QRect rect(10, 0, 130, 200);
+    QImage img = Canvas(150, 200);
+    {
+        QPainter p(&img);
+        DrawTextIn(p, rect, text, 10, false, Qt::white, align, 0, true, false);
+    }
+    const int lineHeight = QFontMetrics(CanvasFont(10, false, false), &img).lineSpacing();
+    int lines = 0;
+    for (int top = 0; top + lineHeight <= img.height(); top += lineHeight) {
+        const QImage band = img.copy(0, top, img.width(), lineHeight);
+        const int first = FirstInkColumn(band), last = LastInkColumn(band);
+        if (first < 0)
+            break;
+        ++lines;
+        const int gap = align == 1 ? rect.right() - last : first - rect.left();
+        QVERIFY2(gap <= 2, qPrintable(QString("line %1 is %2 pixels off").arg(lines).arg(gap)));
+    }
+    QVERIFY(lines >= 3);
+}
+
+void TestText::shortBandCutsNoGlyph_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("sizePt");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::newRow("descenders, 17 pt") << QStringLiteral("gjpqy 1,234.50") << 17 << false;
+    QTest::newRow("accents above, 17 pt") << QStringLiteral("\u00C5\u00C9\u00D1 g") << 17 << false;
+    QTest::newRow("Arabic tails and dots, 17 pt")
+        << QStringLiteral("\u062C\u064A\u0628 \u0642\u064A\u0645\u0629 \u0638\u0644") << 17 << true;
+    QTest::newRow("descenders, 9 pt") << QStringLiteral("gjpqy") << 9 << false;
+}
+
+void TestText::shortBandCutsNoGlyph() {
+    // One line in a band shorter than the font's line is drawn whole: the
+    // same pixels as in a band tall enough, placed the same way.
+    QFETCH(QString, text);
+    QFETCH(int, sizePt);
+    QFETCH(bool, rightToLeft);
+    SetUiRightToLeft(rightToLeft);
+    for (const int layout : {0, 1, 2}) {
+        const QRect tall(10, 20, 280, 160);
+        QRect shortBand = tall;
+        switch (layout) {
+        case 0:
+            shortBand.setHeight(12);
+            break;
+        case 1:
+            shortBand.setHeight(12);
+            shortBand.moveCenter(tall.center());
+            break;
+        default:
+            shortBand.setTop(tall.bottom() - 11);
+        }
+        QImage whole = Canvas(300, 200), band = Canvas(300, 200);
+        {
+            QPainter p(&whole);
+            DrawTextIn(p, tall, text, sizePt, true, Qt::white, 0, layout, false, false);
+        }
+        {
+            QPainter p(&band);
+            DrawTextIn(p, shortBand, text, sizePt, true, Qt::white, 0, layout, false, false);
+        }
+        QVERIFY(LastInkColumn(whole) >= 0);
+        QVERIFY2(band == whole, qPrintable(QString("layout %1").arg(layout)));
+    }
 }
 
 void TestText::measureText() {
