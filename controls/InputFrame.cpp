@@ -67,18 +67,13 @@ TInputFrame::TInputFrame(QWidget* parent, int icon, bool password, bool multilin
     }
     editor->setAutoFillBackground(true);
     editor->installEventFilter(this);
-    if (UiRightToLeft()) {
-        editor->setLayoutDirection(Qt::RightToLeft);
-        if (FEdit) {
-            // Absolute: a plain AlignRight would be swapped back to the left by
-            // the right-to-left layout direction.
-            FEdit->setAlignment(Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignVCenter);
-        } else {
-            QTextOption option = FMemo->document()->defaultTextOption();
-            option.setTextDirection(Qt::RightToLeft);
-            option.setAlignment(Qt::AlignAbsolute | Qt::AlignRight);
-            FMemo->document()->setDefaultTextOption(option);
-        }
+    // The edit box takes the application's layout direction by itself; a
+    // multi-line document keeps its own paragraph direction and is told.
+    if (FMemo && UiRightToLeft()) {
+        QTextOption option = FMemo->document()->defaultTextOption();
+        option.setTextDirection(Qt::RightToLeft);
+        option.setAlignment(Qt::AlignAbsolute | Qt::AlignRight);
+        FMemo->document()->setDefaultTextOption(option);
     }
     setFocusProxy(editor);
     LayoutEditor();

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QStyle>
 #include <QtTest>
 
 using namespace controltest;
@@ -37,6 +38,8 @@ private slots:
     void narrowFrameKeepsMinimumWidth();
     void editStaysCentredWhenItsHeightChanges();
     void multilineLayout();
+    void memoFollowsDirection_data();
+    void memoFollowsDirection();
     void textClearAndMemo();
     void eyeTogglesEchoAndIcon_data();
     void eyeTogglesEchoAndIcon();
@@ -94,9 +97,38 @@ void TestInputFrame::editSpan() {
     QCOMPARE(edit.left() + edit.width(), right);
     QCOMPARE(edit.top(), (42 - edit.height()) / 2);
     if (rightToLeft) {
+        // The edit box follows the application's direction: text starts at
+        // its right edge.
         QCOMPARE(frame.Edit()->layoutDirection(), Qt::RightToLeft);
-        QVERIFY(frame.Edit()->alignment() & Qt::AlignRight);
+        QVERIFY(QStyle::visualAlignment(Qt::RightToLeft, frame.Edit()->alignment()) &
+                Qt::AlignRight);
     }
+}
+
+void TestInputFrame::memoFollowsDirection_data() {
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::newRow("left to right") << false;
+    QTest::newRow("right to left") << true;
+}
+
+void TestInputFrame::memoFollowsDirection() {
+    // A paragraph starts at the edge its reading direction begins at, Latin
+    // text in a right-to-left paragraph too.
+    QFETCH(bool, rightToLeft);
+    SetUiRightToLeft(rightToLeft);
+    TInputFrame memo(nullptr, 0, false, true);
+    memo.resize(300, 80);
+    memo.SetText(QStringLiteral("note"));
+    ShowOffscreen(memo);
+    const QImage image = Render(&memo);
+    const auto [first, last] = InkColumns(image, QRect(0, 10, 300, 40), [](const QColor& c) {
+        return Distance(c, Palette(prText)) < 100;
+    });
+    QVERIFY(first >= 0);
+    if (rightToLeft)
+        QVERIFY2(first > 200, qPrintable(QString::number(first)));
+    else
+        QVERIFY2(last < 100, qPrintable(QString::number(last)));
 }
 
 void TestInputFrame::narrowFrameKeepsMinimumWidth() {
