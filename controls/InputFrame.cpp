@@ -67,13 +67,20 @@ TInputFrame::TInputFrame(QWidget* parent, int icon, bool password, bool multilin
     }
     editor->setAutoFillBackground(true);
     editor->installEventFilter(this);
-    // The edit box takes the application's layout direction by itself; a
-    // multi-line document keeps its own paragraph direction and is told.
-    if (FMemo && UiRightToLeft()) {
-        QTextOption option = FMemo->document()->defaultTextOption();
-        option.setTextDirection(Qt::RightToLeft);
-        option.setAlignment(Qt::AlignAbsolute | Qt::AlignRight);
-        FMemo->document()->setDefaultTextOption(option);
+    // The editor takes the application's layout direction by itself, but
+    // Qt aligns its text by the text's own direction: Latin text, and a
+    // password's dots, would sit at the left of an Arabic form.
+    if (UiRightToLeft()) {
+        if (FEdit) {
+            // Absolute: a plain AlignRight would be swapped back to the left by
+            // the right-to-left layout direction.
+            FEdit->setAlignment(Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignVCenter);
+        } else {
+            QTextOption option = FMemo->document()->defaultTextOption();
+            option.setTextDirection(Qt::RightToLeft);
+            option.setAlignment(Qt::AlignAbsolute | Qt::AlignRight);
+            FMemo->document()->setDefaultTextOption(option);
+        }
     }
     setFocusProxy(editor);
     LayoutEditor();

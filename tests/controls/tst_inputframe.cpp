@@ -9,7 +9,6 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QStyle>
 #include <QtTest>
 
 using namespace controltest;
@@ -38,8 +37,8 @@ private slots:
     void narrowFrameKeepsMinimumWidth();
     void editStaysCentredWhenItsHeightChanges();
     void multilineLayout();
-    void memoFollowsDirection_data();
-    void memoFollowsDirection();
+    void textStartsAtTheReadingEdge_data();
+    void textStartsAtTheReadingEdge();
     void textClearAndMemo();
     void eyeTogglesEchoAndIcon_data();
     void eyeTogglesEchoAndIcon();
@@ -97,38 +96,43 @@ void TestInputFrame::editSpan() {
     QCOMPARE(edit.left() + edit.width(), right);
     QCOMPARE(edit.top(), (42 - edit.height()) / 2);
     if (rightToLeft) {
-        // The edit box follows the application's direction: text starts at
-        // its right edge.
         QCOMPARE(frame.Edit()->layoutDirection(), Qt::RightToLeft);
-        QVERIFY(QStyle::visualAlignment(Qt::RightToLeft, frame.Edit()->alignment()) &
-                Qt::AlignRight);
+        QVERIFY(frame.Edit()->alignment() & Qt::AlignRight);
     }
 }
 
-void TestInputFrame::memoFollowsDirection_data() {
+void TestInputFrame::textStartsAtTheReadingEdge_data() {
     QTest::addColumn<bool>("rightToLeft");
-    QTest::newRow("left to right") << false;
-    QTest::newRow("right to left") << true;
+    QTest::addColumn<bool>("multiline");
+    QTest::addColumn<bool>("password");
+    QTest::newRow("one line, left to right") << false << false << false;
+    QTest::newRow("one line, right to left") << true << false << false;
+    QTest::newRow("password, right to left") << true << false << true;
+    QTest::newRow("multi-line, left to right") << false << true << false;
+    QTest::newRow("multi-line, right to left") << true << true << false;
 }
 
-void TestInputFrame::memoFollowsDirection() {
-    // A paragraph starts at the edge its reading direction begins at, Latin
-    // text in a right-to-left paragraph too.
+void TestInputFrame::textStartsAtTheReadingEdge() {
+    // Text starts at the edge the form's reading direction begins at, Latin
+    // text and a password's dots in an Arabic form too.
     QFETCH(bool, rightToLeft);
+    QFETCH(bool, multiline);
+    QFETCH(bool, password);
     SetUiRightToLeft(rightToLeft);
-    TInputFrame memo(nullptr, 0, false, true);
-    memo.resize(300, 80);
-    memo.SetText(QStringLiteral("note"));
-    ShowOffscreen(memo);
-    const QImage image = Render(&memo);
-    const auto [first, last] = InkColumns(image, QRect(0, 10, 300, 40), [](const QColor& c) {
+    TInputFrame frame(nullptr, 0, password, multiline);
+    frame.resize(300, multiline ? 80 : 42);
+    frame.SetText(QStringLiteral("note"));
+    ShowOffscreen(frame);
+    const QImage image = Render(&frame);
+    // Left of the eye, which a password field shows at its trailing end.
+    const auto [first, last] = InkColumns(image, QRect(40, 6, 220, 30), [](const QColor& c) {
         return Distance(c, Palette(prText)) < 100;
     });
     QVERIFY(first >= 0);
     if (rightToLeft)
-        QVERIFY2(first > 200, qPrintable(QString::number(first)));
+        QVERIFY2(first > 180, qPrintable(QString::number(first)));
     else
-        QVERIFY2(last < 100, qPrintable(QString::number(last)));
+        QVERIFY2(last < 120, qPrintable(QString::number(last)));
 }
 
 void TestInputFrame::narrowFrameKeepsMinimumWidth() {
