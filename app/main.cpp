@@ -8,6 +8,7 @@
 #include "platform/DataPath.h"
 #include "store/Store.h"
 #include "theme/Palette.h"
+#include "theme/UiLanguage.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -57,7 +58,7 @@ int main(int argc, char** argv) {
                                         "version may be in data.json.bak."));
         return 1;
     }
-    SetCurrentLanguage(LanguageFromCode(store.Language));
+    ApplyUiLanguage(LanguageFromCode(store.Language));
     SetTheme(store.Dark);
 
     std::fprintf(stderr,

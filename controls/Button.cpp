@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace {
 
 // Design lengths (scaled at use).
@@ -32,7 +34,6 @@ constexpr float kChipHoverTint = 0.5f;
 
 constexpr float kBorderWidth = 1.0f;
 constexpr float kChipOutlineWidth = 1.5f;
-constexpr float kFocusRingWidth = 2.0f;
 
 struct TButtonLook {
     bool Fill = true;
@@ -226,15 +227,21 @@ void TModernButton::Paint(QPainter& canvas) {
         x0 = Scale(kContentInset);
 
     const float w = float(width()), h = float(height());
+    // With the focus, fill and border move inwards to leave room for the
+    // ring and its gap.
+    const float inset = hasFocus() ? FocusRingRoom() : 0.0f;
+    const float radius = std::max(look.Radius - inset, 0.0f);
     TLayer layer = NewControlLayer(bg);
     if (look.Fill)
-        FillRoundRect(layer, 0, 0, w, h, look.Radius, look.FillColor);
+        FillRoundRect(layer, inset, inset, w - inset, h - inset, radius, look.FillColor);
     if (FKind == bkChip && FChecked)
-        StrokeRoundRect(layer, 0, 0, w, h, look.Radius, Palette(prAccent), kChipOutlineWidth);
+        StrokeRoundRect(layer, inset, inset, w - inset, h - inset, radius, Palette(prAccent),
+                        kChipOutlineWidth);
     else if (FKind == bkSecondary)
-        StrokeRoundRect(layer, 0, 0, w, h, look.Radius, Palette(prBorder), kBorderWidth);
+        StrokeRoundRect(layer, inset, inset, w - inset, h - inset, radius, Palette(prBorder),
+                        kBorderWidth);
     if (hasFocus())
-        StrokeRoundRect(layer, 0, 0, w, h, look.Radius, Palette(prAccent), kFocusRingWidth);
+        StrokeFocusRing(layer, 0, 0, w, h, look.Radius);
     if (iconSize > 0)
         DrawIcon(layer, FIcon, float(x0), (h - float(iconSize)) * 0.5f, float(iconSize),
                  look.TextColor);

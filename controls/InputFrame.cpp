@@ -67,8 +67,10 @@ TInputFrame::TInputFrame(QWidget* parent, TIconKind icon, bool password, bool mu
     }
     editor->setAutoFillBackground(true);
     editor->installEventFilter(this);
+    // The editor takes the application's layout direction by itself, but
+    // Qt aligns its text by the text's own direction: Latin text, and a
+    // password's dots, would sit at the left of an Arabic form.
     if (UiRightToLeft()) {
-        editor->setLayoutDirection(Qt::RightToLeft);
         if (FEdit) {
             // Absolute: a plain AlignRight would be swapped back to the left by
             // the right-to-left layout direction.

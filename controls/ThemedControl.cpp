@@ -76,6 +76,10 @@ void InstallAccessibleFactoryOnce() {
     Q_UNUSED(installed);
 }
 
+// The focus ring's pen and the gap between it and the fill.
+constexpr float kFocusRingWidth = 2.0f;
+constexpr float kFocusRingGap = 2.0f;
+
 } // namespace
 
 TThemedControl::TThemedControl(QWidget* parent) : QWidget(parent) {
@@ -116,18 +120,19 @@ int TThemedControl::MirrorX(int x) const {
 }
 
 TLayer TThemedControl::NewControlLayer(const QColor& background) const {
+    // Mirrored while drawing, about the control's own width. Flipping the
+    // finished raster instead would mirror about its width in whole device
+    // pixels, which at 125 % or 150 % is a fraction wider than the control:
+    // the picture would move by that fraction and lose its last column.
     return TLayer(width(), height(), background,
-                  FPaintRatio > 0 ? FPaintRatio : devicePixelRatioF());
+                  FPaintRatio > 0 ? FPaintRatio : devicePixelRatioF(),
+                  UiRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
 }
 
 void TThemedControl::BlitLayer(QPainter& canvas, TLayer& layer) const {
-    const QImage& image = layer.Image();
     canvas.save();
     canvas.setCompositionMode(QPainter::CompositionMode_Source);
-    if (UiRightToLeft())
-        canvas.drawImage(QPointF(0, 0), image.mirrored(true, false));
-    else
-        canvas.drawImage(QPointF(0, 0), image);
+    canvas.drawImage(QPointF(0, 0), layer.Image());
     canvas.restore();
 }
 
@@ -157,6 +162,15 @@ void TThemedControl::NotifyAccessibleNameChanged() {
         return;
     QAccessibleEvent event(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
+}
+
+float TThemedControl::FocusRingRoom() {
+    return kFocusRingWidth + kFocusRingGap;
+}
+
+void TThemedControl::StrokeFocusRing(QPainter& layer, float x1, float y1, float x2, float y2,
+                                     float r) {
+    StrokeRoundRect(layer, x1, y1, x2, y2, r, Palette(prAccent), kFocusRingWidth);
 }
 
 void TThemedControl::Paint(QPainter& canvas) {

@@ -51,11 +51,11 @@ public:
     // left to right and pass mouse x through this before hit-testing.
     int MirrorX(int x) const;
     // A layer as large as the control at the device pixel ratio of what is
-    // being painted (so grabs at a higher ratio stay crisp).
+    // being painted (so grabs at a higher ratio stay crisp). In right-to-left
+    // mode it draws mirrored about the control's width, so shapes and icons
+    // mirror while text drawn afterwards keeps its reading direction.
     TLayer NewControlLayer(const QColor& background) const;
-    // Copies a finished layer to the canvas at (0, 0), opaquely, flipped
-    // horizontally in right-to-left mode (so shapes and icons mirror while
-    // text drawn afterwards keeps its reading direction).
+    // Copies a finished layer to the canvas at (0, 0), opaquely.
     void BlitLayer(QPainter& canvas, TLayer& layer) const;
 
     // The control's text (the label's text, the button's caption).
@@ -82,6 +82,17 @@ protected:
     // Tells assistive tools that the control's name changed (when any
     // listen): call after a change of whatever AccessibleText answers.
     void NotifyAccessibleNameChanged();
+
+    // The keyboard focus ring of the controls that take the focus: an accent
+    // ring along the outer edge of a shape, then a gap in the colour behind
+    // the control, then the shape's own fill and border inset by
+    // FocusRingRoom. The gap keeps the ring off fills of a similar colour
+    // (an accent button, a checked switch), so it contrasts with what lies
+    // next to it on both sides.
+    static float FocusRingRoom();
+    // Strokes the ring along the outer edge of the rounded rectangle; the
+    // caller leaves FocusRingRoom free inside it.
+    static void StrokeFocusRing(QPainter& layer, float x1, float y1, float x2, float y2, float r);
 
     void paintEvent(QPaintEvent* event) override;
 

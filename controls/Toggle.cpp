@@ -16,7 +16,6 @@ constexpr int kTrackWidth = 38;
 constexpr int kTrackHeight = 22;
 constexpr int kKnobInset = 3;   // knob edge to track edge
 constexpr int kCaptionGap = 10; // track to caption
-constexpr float kFocusRingWidth = 2.0f;
 constexpr int kCaptionSizePt = 10;
 
 } // namespace
@@ -69,11 +68,13 @@ void TToggleSwitch::Paint(QPainter& canvas) {
     const float top = float(trackTop), bottom = float(trackTop + trackHeight);
 
     TLayer layer = NewControlLayer(ParentBackgroundColor());
-    FillRoundRect(layer, 0, top, float(trackWidth), bottom, radius,
-                  Palette(FChecked ? prAccent : prBorder));
+    // With the focus the track narrows inside the ring and its gap; the knob
+    // keeps its size and place.
+    const float inset = hasFocus() ? FocusRingRoom() : 0.0f;
+    FillRoundRect(layer, inset, top + inset, float(trackWidth) - inset, bottom - inset,
+                  radius - inset, Palette(FChecked ? prAccent : prBorder));
     if (hasFocus())
-        StrokeRoundRect(layer, 0, top, float(trackWidth), bottom, radius, Palette(prAccentHover),
-                        kFocusRingWidth);
+        StrokeFocusRing(layer, 0, top, float(trackWidth), bottom, radius);
     const float knobX = FChecked ? float(trackWidth) - radius : radius;
     FillCircle(layer, knobX, top + radius, radius - float(Scale(kKnobInset)), QColor(Qt::white));
     BlitLayer(canvas, layer);

@@ -4,6 +4,9 @@
 
 #include "tests/SettingScope.h"
 #include "theme/Palette.h"
+#include "theme/UiLanguage.h"
 
 using TThemeScope = TSettingScope<&IsDarkTheme, &SetTheme>;
 using TDirectionScope = TSettingScope<&UiRightToLeft, &SetUiRightToLeft>;
+// The language together with both directions, the program's and Qt's.
+using TUiLanguageScope = TSettingScope<&ActiveLanguage, &ApplyUiLanguage>;

@@ -65,6 +65,15 @@ TLayer::TLayer(int width, int height, const QColor& background, qreal devicePixe
     setRenderHint(QPainter::Antialiasing, true);
 }
 
+TLayer::TLayer(int width, int height, const QColor& background, qreal devicePixelRatio,
+               Qt::LayoutDirection direction)
+    : TLayer(width, height, background, devicePixelRatio) {
+    if (direction != Qt::RightToLeft)
+        return;
+    translate(FWidth, 0);
+    scale(-1, 1);
+}
+
 TLayer::~TLayer() {
     if (isActive())
         end();

@@ -24,6 +24,10 @@
 class TLayer : public QPainter {
 public:
     TLayer(int width, int height, const QColor& background, qreal devicePixelRatio = 1.0);
+    // A right-to-left layer draws mirrored about its own width: what is drawn
+    // at x lands at Width - x, exactly, at any device pixel ratio.
+    TLayer(int width, int height, const QColor& background, qreal devicePixelRatio,
+           Qt::LayoutDirection direction);
     ~TLayer();
     TLayer(const TLayer&) = delete;
     TLayer& operator=(const TLayer&) = delete;

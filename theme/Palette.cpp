@@ -1,5 +1,7 @@
 #include "theme/Palette.h"
 
+#include <QGuiApplication>
+
 #include <array>
 
 namespace {
@@ -67,4 +69,8 @@ bool UiRightToLeft() {
 
 void SetUiRightToLeft(bool rightToLeft) {
     State().RightToLeft = rightToLeft;
+    // Qt's own widgets (message boxes, file dialogs, edit boxes and their
+    // context menus, layouts) follow the same direction as ours; widgets that
+    // exist already are told by Qt and mirror too.
+    QGuiApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
 }

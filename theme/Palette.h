@@ -47,6 +47,7 @@ void SetTheme(bool dark);
 bool IsDarkTheme();
 
 // True while the UI language is written right to left. Set by whoever applies
-// a language; read by every control and by the text functions to mirror.
+// a language (ApplyUiLanguage); read by every control and by the text
+// functions to mirror. Setting it sets Qt's application layout direction too.
 bool UiRightToLeft();
 void SetUiRightToLeft(bool rightToLeft);

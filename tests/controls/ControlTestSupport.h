@@ -22,6 +22,8 @@ QColor At(const QImage& image, int x, int y);
 // Largest channel difference.
 int Distance(const QColor& a, const QColor& b);
 QColor Hex(const char* hex);
+// The contrast ratio of two colours by relative luminance (WCAG 2), 1 to 21.
+double ContrastRatio(const QColor& a, const QColor& b);
 
 // The first and last columns of Area holding a pixel IsInk accepts, scanning
 // each column top down; -1 where there is none.

@@ -364,9 +364,13 @@ void TestButton::focusRingOnTab() {
     QTest::keyClick(first, Qt::Key_Tab);
     QTRY_VERIFY(second->hasFocus());
     image = Render(second);
+    // The ring, a gap in the colour behind the button, then the border.
     QCOMPARE(At(image, 0, 19), Palette(prAccent));
     QCOMPARE(At(image, 1, 19), Palette(prAccent));
-    QCOMPARE(At(image, 2, 19), Palette(prSurface));
+    QCOMPARE(At(image, 2, 19), Palette(prPage));
+    QCOMPARE(At(image, 3, 19), Palette(prPage));
+    QCOMPARE(At(image, 4, 19), Palette(prBorder));
+    QCOMPARE(At(image, 5, 19), Palette(prSurface));
     image = Render(first);
     QCOMPARE(At(image, 1, 19), Palette(prSurface));
 }

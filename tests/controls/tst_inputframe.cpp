@@ -37,6 +37,8 @@ private slots:
     void narrowFrameKeepsMinimumWidth();
     void editStaysCentredWhenItsHeightChanges();
     void multilineLayout();
+    void textStartsAtTheReadingEdge_data();
+    void textStartsAtTheReadingEdge();
     void textClearAndMemo();
     void eyeTogglesEchoAndIcon_data();
     void eyeTogglesEchoAndIcon();
@@ -97,6 +99,40 @@ void TestInputFrame::editSpan() {
         QCOMPARE(frame.Edit()->layoutDirection(), Qt::RightToLeft);
         QVERIFY(frame.Edit()->alignment() & Qt::AlignRight);
     }
+}
+
+void TestInputFrame::textStartsAtTheReadingEdge_data() {
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<bool>("multiline");
+    QTest::addColumn<bool>("password");
+    QTest::newRow("one line, left to right") << false << false << false;
+    QTest::newRow("one line, right to left") << true << false << false;
+    QTest::newRow("password, right to left") << true << false << true;
+    QTest::newRow("multi-line, left to right") << false << true << false;
+    QTest::newRow("multi-line, right to left") << true << true << false;
+}
+
+void TestInputFrame::textStartsAtTheReadingEdge() {
+    // Text starts at the edge the form's reading direction begins at, Latin
+    // text and a password's dots in an Arabic form too.
+    QFETCH(bool, rightToLeft);
+    QFETCH(bool, multiline);
+    QFETCH(bool, password);
+    const TDirectionScope direction(rightToLeft);
+    TInputFrame frame(nullptr, ikNone, password, multiline);
+    frame.resize(300, multiline ? 80 : 42);
+    frame.SetText(QStringLiteral("note"));
+    ShowOffscreen(frame);
+    const QImage image = Render(&frame);
+    // Left of the eye, which a password field shows at its trailing end.
+    const auto [first, last] = InkColumns(image, QRect(40, 6, 220, 30), [](const QColor& c) {
+        return Distance(c, Palette(prText)) < 100;
+    });
+    QVERIFY(first >= 0);
+    if (rightToLeft)
+        QVERIFY2(first > 180, qPrintable(QString::number(first)));
+    else
+        QVERIFY2(last < 120, qPrintable(QString::number(last)));
 }
 
 void TestInputFrame::narrowFrameKeepsMinimumWidth() {

@@ -5,6 +5,7 @@
 #include "controls/Brand.h"
 #include "controls/StatCard.h"
 #include "tests/LookScope.h"
+#include "controls/TextLabel.h"
 #include "theme/BrandLogo.h"
 #include "theme/Icons.h"
 #include "theme/Palette.h"
@@ -69,6 +70,20 @@ int RightmostInk(const QImage& image, int top, int bottom, const QColor& backgro
     return -1;
 }
 
+// First and last rows of Area holding ink (far from Background).
+std::pair<int, int> InkRows(const QImage& image, const QRect& area, const QColor& background) {
+    int first = -1, last = -1;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (Distance(image.pixelColor(x, y), background) > 60) {
+                if (first < 0)
+                    first = y;
+                last = y;
+                break;
+            }
+    return {first, last};
+}
+
 } // namespace
 
 class TestStatCard : public QObject {
@@ -85,6 +100,8 @@ private slots:
     void accent_data();
     void accent();
     void longValueEndsBeforeTheInset();
+    void valueGlyphsAreWhole_data();
+    void valueGlyphsAreWhole();
     void setDataRepaintsOnlyOnChange();
     void logoClaspButton();
     void brandDrawsLogoAndTexts();
@@ -143,6 +160,47 @@ void TestStatCard::longValueEndsBeforeTheInset() {
     const int right = RightmostInk(image, 58, 82, Palette(prSurface));
     QVERIFY2(right < kCardWidth - 14, qPrintable(QString::number(right)));
     QVERIFY2(right > kCardWidth - 40, qPrintable(QString::number(right)));
+}
+
+void TestStatCard::valueGlyphsAreWhole_data() {
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<qreal>("ratio");
+    const QString latin = QStringLiteral("gjpqy 1,234");
+    const QString arabic =
+        QStringLiteral("\u062C\u064A\u0628 \u0642\u064A\u0645\u0629 \u0638\u0644");
+    for (const qreal ratio : {1.0, 1.25, 1.5, 2.0}) {
+        QTest::addRow("descenders at %.2f", ratio) << latin << false << ratio;
+        QTest::addRow("Arabic tails and dots at %.2f", ratio) << arabic << true << ratio;
+    }
+}
+
+void TestStatCard::valueGlyphsAreWhole() {
+    // The value shows every glyph as whole as a label of the same font with
+    // room to spare does, although its band is lower than the font's line.
+    QFETCH(QString, value);
+    QFETCH(bool, rightToLeft);
+    QFETCH(qreal, ratio);
+    const TDirectionScope direction(rightToLeft);
+    TStatCard card;
+    card.resize(kCardWidth, card.height());
+    card.SetData(ikNone, QColor(), QString(), value, QString());
+    const QImage cardImage = Render(&card, ratio);
+    // Below the icon tile, inside the border.
+    const int inset = int(std::ceil(2 * ratio));
+    const QRect below(inset, int(std::ceil(53 * ratio)), cardImage.width() - 2 * inset,
+                      cardImage.height() - int(std::ceil(53 * ratio)) - inset);
+    const auto [cardTop, cardBottom] = InkRows(cardImage, below, Palette(prSurface));
+
+    TTextLabel label;
+    label.SetFontSize(17);
+    label.SetBold(true);
+    label.SetCaption(value);
+    label.resize(kCardWidth, 120);
+    const QImage labelImage = Render(&label, ratio);
+    const auto [labelTop, labelBottom] = InkRows(labelImage, labelImage.rect(), Palette(prPage));
+    QVERIFY(labelTop >= 0 && cardTop >= 0);
+    QCOMPARE(cardBottom - cardTop, labelBottom - labelTop);
 }
 
 void TestStatCard::setDataRepaintsOnlyOnChange() {

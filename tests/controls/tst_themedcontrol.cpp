@@ -1,8 +1,12 @@
 #include "ControlTestSupport.h"
+#include "controls/Button.h"
+#include "controls/StatCard.h"
 #include "controls/Surface.h"
 #include "controls/TextLabel.h"
 #include "controls/ThemedControl.h"
 #include "tests/LookScope.h"
+#include "controls/Toggle.h"
+#include "theme/Icons.h"
 #include "theme/Palette.h"
 
 #include <QAccessible>
@@ -10,6 +14,9 @@
 #include <QImage>
 #include <QPainter>
 #include <QtTest>
+
+#include <cmath>
+#include <memory>
 
 using namespace controltest;
 
@@ -58,6 +65,8 @@ private slots:
     void blitLayerMirrorsInRightToLeft_data();
     void blitLayerMirrorsInRightToLeft();
     void layerFollowsRenderRatio();
+    void rightToLeftIsExactMirrorAtFractionalRatios_data();
+    void rightToLeftIsExactMirrorAtFractionalRatios();
     void mirrorX_data();
     void mirrorX();
     void labelAlignment_data();
@@ -233,6 +242,94 @@ void TestThemedControl::layerFollowsRenderRatio() {
         if (image.pixel(x, 2) != image.pixel(x + 1, 2))
             ++distinctSteps;
     QVERIFY(distinctSteps > 0);
+}
+
+namespace {
+
+// Controls without text (text keeps its reading direction and is not
+// mirrored), each with shapes and an icon that only look right mirrored when
+// they land on the right device pixels.
+std::unique_ptr<QWidget> MirrorSample(const QString& kind, int width) {
+    if (kind == "button") {
+        auto button = std::make_unique<TModernButton>(QString(), bkPrimary);
+        button->SetIcon(ikExternal);
+        button->SetContentAlign(Qt::AlignLeft);
+        button->resize(width, 38);
+        return button;
+    }
+    if (kind == "toggle") {
+        auto toggle = std::make_unique<TToggleSwitch>();
+        toggle->SetChecked(true);
+        toggle->resize(width, 26);
+        return toggle;
+    }
+    if (kind == "stat card") {
+        auto card = std::make_unique<TStatCard>();
+        card->SetData(ikBank, QColor(), QString(), QString(), QString());
+        card->resize(width, 104);
+        return card;
+    }
+    auto surface = std::make_unique<TSurface>();
+    surface->SetFillRole(prAccent);
+    surface->SetRadius(12);
+    surface->SetBorder(true);
+    surface->resize(width, 40);
+    return surface;
+}
+
+} // namespace
+
+void TestThemedControl::rightToLeftIsExactMirrorAtFractionalRatios_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("width");
+    // Widths that fill whole device pixels (120 x 1.25 = 150) and widths that
+    // end inside one (101 x 1.25 = 126.25, 101 x 1.5 = 151.5).
+    for (const char* kind : {"button", "toggle", "stat card", "surface"})
+        for (const qreal ratio : {1.25, 1.5})
+            for (const int width : {120, 101})
+                QTest::addRow("%s at %.2f, %d wide", kind, ratio, width)
+                    << QString(kind) << ratio << width;
+}
+
+void TestThemedControl::rightToLeftIsExactMirrorAtFractionalRatios() {
+    QFETCH(QString, kind);
+    QFETCH(qreal, ratio);
+    QFETCH(int, width);
+    const auto ltrControl = MirrorSample(kind, width);
+    const QImage ltr = Render(ltrControl.get(), ratio);
+    const TDirectionScope direction(true);
+    const auto rtlControl = MirrorSample(kind, width);
+    const QImage rtl = Render(rtlControl.get(), ratio);
+    QCOMPARE(rtl.size(), ltr.size());
+    // Anti-aliasing may round a mirrored edge pixel differently by a step.
+    constexpr int kTolerance = 2;
+    const qreal deviceWidth = width * ratio;
+    if (deviceWidth == std::floor(deviceWidth)) {
+        // Whole pixels: column by column the mirror image.
+        const QImage mirrored = ltr.mirrored(true, false);
+        for (int y = 0; y < rtl.height(); ++y)
+            for (int x = 0; x < rtl.width(); ++x)
+                if (Distance(At(rtl, x, y), At(mirrored, x, y)) > kTolerance)
+                    QFAIL(qPrintable(QString("differs at (%1, %2)").arg(x).arg(y)));
+        return;
+    }
+    // The control ends inside a device pixel, so a mirrored column straddles
+    // two columns of the original; but the straight edges of the control
+    // must trade places unchanged: what the left-to-right control shows in
+    // its first and last whole columns, the right-to-left one shows in its
+    // last and first. A picture mirrored about the raster's rounded-up width
+    // instead loses its trailing edge and starts with a partial column.
+    if (kind == "toggle")
+        return; // its shapes do not reach the edges
+    const int last = int(std::floor(deviceWidth)) - 1;
+    const int margin = int(std::ceil(16 * ratio)); // below the rounded corners
+    for (int y = margin; y < rtl.height() - margin; ++y) {
+        QVERIFY2(Distance(At(rtl, 0, y), At(ltr, last, y)) <= kTolerance,
+                 qPrintable(QString("start edge, row %1").arg(y)));
+        QVERIFY2(Distance(At(rtl, last, y), At(ltr, 0, y)) <= kTolerance,
+                 qPrintable(QString("end edge, row %1").arg(y)));
+    }
 }
 
 void TestThemedControl::mirrorX_data() {

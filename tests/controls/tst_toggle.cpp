@@ -152,7 +152,9 @@ private slots:
         FParent->activateWindow();
         FSwitch->setFocus(Qt::TabFocusReason);
         QVERIFY(QTest::qWaitFor([&] { return FSwitch->hasFocus(); }));
-        QCOMPARE(Grab(*FSwitch).pixelColor(ringPixel), Palette(prAccentHover));
+        QCOMPARE(Grab(*FSwitch).pixelColor(ringPixel), Palette(prAccent));
+        // A gap in the colour behind the switch parts the ring from the track.
+        QCOMPARE(Grab(*FSwitch).pixelColor(ringPixel + QPoint(0, 2)), Palette(prPage));
     }
 
     void accessibility() {

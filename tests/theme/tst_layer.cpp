@@ -2,6 +2,10 @@
 
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
 namespace {
 
 const QColor kBlack(Qt::black);
@@ -39,6 +43,8 @@ private slots:
     void fillRoundRectCornersKeepsSquareCorners();
     void strokeLineUsesEdgeCoordinatesAndRoundEnds();
     void arcFollowsScreenAngles();
+    void rightToLeftMirrorsAboutItsWidth_data();
+    void rightToLeftMirrorsAboutItsWidth();
 };
 
 void TestLayer::newLayerSize_data() {
@@ -163,6 +169,43 @@ void TestLayer::arcFollowsScreenAngles() {
     QVERIFY(Ink(img, 20, 10) > 100); // top
     QCOMPARE(Ink(img, 10, 20), 0);   // left
     QCOMPARE(Ink(img, 20, 30), 0);   // bottom
+}
+
+void TestLayer::rightToLeftMirrorsAboutItsWidth_data() {
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("width");
+    // 101 x 1.25 = 126.25 and 101 x 1.5 = 151.5: the raster is a fraction of
+    // a pixel wider than the layer.
+    QTest::newRow("1.25, whole pixels") << 1.25 << 120;
+    QTest::newRow("1.25, ends inside a pixel") << 1.25 << 101;
+    QTest::newRow("1.5, ends inside a pixel") << 1.5 << 101;
+    QTest::newRow("1.75, ends inside a pixel") << 1.75 << 101;
+}
+
+void TestLayer::rightToLeftMirrorsAboutItsWidth() {
+    // Shapes drawn into a right-to-left layer land exactly where their
+    // mirror images about the layer's width land in a left-to-right one.
+    QFETCH(qreal, ratio);
+    QFETCH(int, width);
+    const float w = float(width);
+    TLayer mirrored(width, 30, kBlack, ratio, Qt::RightToLeft);
+    FillRoundRect(mirrored, 0, 2, 10.5f, 28, 4, kWhite);
+    StrokeLine(mirrored, 30.3f, 5, 44.8f, 25, kWhite, 1.5f);
+    FillCircle(mirrored, w - 6.2f, 15, 5, kWhite);
+    TLayer direct(width, 30, kBlack, ratio);
+    FillRoundRect(direct, w - 10.5f, 2, w, 28, 4, kWhite);
+    StrokeLine(direct, w - 30.3f, 5, w - 44.8f, 25, kWhite, 1.5f);
+    FillCircle(direct, 6.2f, 15, 5, kWhite);
+    const QImage& a = mirrored.Image();
+    const QImage& b = direct.Image();
+    QCOMPARE(a.size(), b.size());
+    int worst = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            worst = std::max(worst, std::abs(Ink(a, x, y) - Ink(b, x, y)));
+    QVERIFY2(worst <= 2, qPrintable(QString("differs by %1").arg(worst)));
+    // The bar drawn from x = 0 covers the last whole device column.
+    QCOMPARE(Ink(a, int(std::floor(width * ratio)) - 1, a.height() / 2), 255);
 }
 
 QTEST_MAIN(TestLayer)

@@ -1,4 +1,5 @@
 #include "tests/LookScope.h"
+#include "theme/Fonts.h"
 #include "theme/Palette.h"
 #include "theme/Text.h"
 
@@ -91,6 +92,10 @@ private slots:
     void alignment();
     void ampersandIsAPlainCharacter();
     void rightToLeftReadingOrder();
+    void wrappedRightToLeftLinesReachTheEdge_data();
+    void wrappedRightToLeftLinesReachTheEdge();
+    void shortBandCutsNoGlyph_data();
+    void shortBandCutsNoGlyph();
     void measureText();
     void measureMatchesDrawnWidth();
     void roleColourIsReadWhenDrawn();
@@ -180,6 +185,92 @@ void TestText::rightToLeftReadingOrder() {
     const QImage rtl = Draw(text, rect, Qt::AlignLeft, false);
     const int rtlFirst = FirstInkColumn(rtl);
     QVERIFY(InkHeight(rtl, rtlFirst, rtlFirst + 1) * 2 < InkHeight(rtl, 0, 299));
+}
+
+void TestText::wrappedRightToLeftLinesReachTheEdge_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Qt::Alignment>("align");
+    QTest::addColumn<bool>("rightToLeft");
+    const QString arabic = QStringLiteral(
+        "\u0647\u0630\u0627 \u0646\u0635 \u0639\u0631\u0628\u064A \u0637\u0648\u064A\u0644 "
+        "\u064A\u0644\u062A\u0641 \u0639\u0644\u0649 \u0639\u062F\u0629 \u0623\u0633\u0637\u0631 "
+        "\u0641\u064A \u0645\u0633\u0627\u062D\u0629 \u0636\u064A\u0642\u0629 \u062C\u062F\u0627 "
+        "\u0644\u0644\u062A\u062D\u0642\u0642 \u0645\u0646 \u0627\u0644\u0647\u0627\u0645\u0634");
+    QTest::newRow("Arabic, right to left, start edge") << arabic << Qt::Alignment(Qt::AlignRight) << true;
+    QTest::newRow("Arabic, right to left, end edge") << arabic << Qt::Alignment(Qt::AlignLeft) << true;
+    QTest::newRow("Latin, left to right")
+        << QStringLiteral("every line of this long paragraph starts at the same edge of its box")
+        << Qt::Alignment(Qt::AlignLeft) << false;
+}
+
+void TestText::wrappedRightToLeftLinesReachTheEdge() {
+    // Each wrapped line's ink meets the aligned edge: the space where the
+    // line broke is not drawn as a gap there.
+    QFETCH(QString, text);
+    QFETCH(Qt::Alignment, align);
+    QFETCH(bool, rightToLeft);
+    const TDirectionScope direction(rightToLeft);
+    const QRect rect(10, 0, 130, 200);
+    QImage img = Canvas(150, 200);
+    {
+        QPainter p(&img);
+        DrawTextIn(p, rect, text, TTextStyle(10, Qt::white).WordWrap(), align | Qt::AlignTop);
+    }
+    const int lineHeight = QFontMetrics(CanvasFont(TTextFont(10)), &img).lineSpacing();
+    int lines = 0;
+    for (int top = 0; top + lineHeight <= img.height(); top += lineHeight) {
+        const QImage band = img.copy(0, top, img.width(), lineHeight);
+        const int first = FirstInkColumn(band), last = LastInkColumn(band);
+        if (first < 0)
+            break;
+        ++lines;
+        const int gap = align == Qt::AlignRight ? rect.right() - last : first - rect.left();
+        QVERIFY2(gap <= 2, qPrintable(QString("line %1 is %2 pixels off").arg(lines).arg(gap)));
+    }
+    QVERIFY(lines >= 3);
+}
+
+void TestText::shortBandCutsNoGlyph_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("sizePt");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::newRow("descenders, 17 pt") << QStringLiteral("gjpqy 1,234.50") << 17 << false;
+    QTest::newRow("accents above, 17 pt") << QStringLiteral("\u00C5\u00C9\u00D1 g") << 17 << false;
+    QTest::newRow("Arabic tails and dots, 17 pt")
+        << QStringLiteral("\u062C\u064A\u0628 \u0642\u064A\u0645\u0629 \u0638\u0644") << 17 << true;
+    QTest::newRow("descenders, 9 pt") << QStringLiteral("gjpqy") << 9 << false;
+}
+
+void TestText::shortBandCutsNoGlyph() {
+    // One line in a band shorter than the font's line is drawn whole: the
+    // same pixels as in a band tall enough, placed the same way.
+    QFETCH(QString, text);
+    QFETCH(int, sizePt);
+    QFETCH(bool, rightToLeft);
+    const TDirectionScope direction(rightToLeft);
+    for (const Qt::Alignment layout : {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom}) {
+        const QRect tall(10, 20, 280, 160);
+        QRect shortBand = tall;
+        if (layout == Qt::AlignTop) {
+            shortBand.setHeight(12);
+        } else if (layout == Qt::AlignVCenter) {
+            shortBand.setHeight(12);
+            shortBand.moveCenter(tall.center());
+        } else {
+            shortBand.setTop(tall.bottom() - 11);
+        }
+        QImage whole = Canvas(300, 200), band = Canvas(300, 200);
+        {
+            QPainter p(&whole);
+            DrawTextIn(p, tall, text, TTextStyle(sizePt, Qt::white).Bold(), Qt::AlignLeft | layout);
+        }
+        {
+            QPainter p(&band);
+            DrawTextIn(p, shortBand, text, TTextStyle(sizePt, Qt::white).Bold(), Qt::AlignLeft | layout);
+        }
+        QVERIFY(LastInkColumn(whole) >= 0);
+        QVERIFY2(band == whole, qPrintable(QString("layout %1").arg(int(layout))));
+    }
 }
 
 void TestText::measureText() {

@@ -3,6 +3,7 @@
 // rendered in, and the small event nudges that put a control into a state
 // (hover, pressed, focused) without a real mouse or keyboard.
 
+#include <QImage>
 #include <QString>
 
 class QWidget;
@@ -21,6 +22,15 @@ inline constexpr TMode kModes[] = {
     {false, true, "light-rtl"},
     {true, true, "dark-rtl"},
 };
+
+// The pixel ratios the control sheets are drawn at: twice the density so
+// shapes can be judged closely, and one, as most screens show them.
+inline constexpr qreal kSheetRatios[] = {2.0, 1.0};
+// The file name of a sheet: "<base>-<mode>" at ratio 2, with "-1x" added
+// at ratio 1 (and "-<ratio>x" at any other).
+QString SheetName(const QString& base, const TMode& mode, qreal ratio);
+// The widget (already sized) rendered at Ratio over the page colour.
+QImage RenderAt(QWidget* widget, qreal ratio);
 
 // Sets the theme and direction of Mode for its lifetime and restores the
 // previous ones afterwards.

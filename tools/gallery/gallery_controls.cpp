@@ -36,8 +36,6 @@ using gallery::TMode;
 constexpr int kHeaderHeight = 28;
 constexpr int kRowLabelWidth = 120;
 constexpr int kPad = 10;
-// Sheets are drawn at this ratio so shapes can be judged closely.
-constexpr qreal kRatio = 2.0;
 
 // A cell: a top-level page-coloured surface holding one control.
 struct TCell {
@@ -48,14 +46,6 @@ struct TCell {
     }
 };
 
-QImage Render(QWidget* host) {
-    QImage image(host->size() * kRatio, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(kRatio);
-    image.fill(Palette(prPage));
-    host->render(&image);
-    return image;
-}
-
 // Lays out rendered cells in a grid with column and row titles.
 class TSheet {
 public:
@@ -65,11 +55,11 @@ public:
         FRows.push_back({title, std::move(cells)});
     }
 
-    void Save(const QString& outDir, const QString& name) const {
+    void Save(const QString& outDir, const QString& name, qreal ratio) const {
         const int w = kRowLabelWidth + int(FColumns.size()) * FCell.width();
         const int h = kHeaderHeight + int(FRows.size()) * FCell.height();
-        QImage sheet(QSize(w, h) * kRatio, QImage::Format_ARGB32_Premultiplied);
-        sheet.setDevicePixelRatio(kRatio);
+        QImage sheet(QSize(w, h) * ratio, QImage::Format_ARGB32_Premultiplied);
+        sheet.setDevicePixelRatio(ratio);
         sheet.fill(Palette(prPage));
         QPainter p(&sheet);
         for (int c = 0; c < FColumns.size(); ++c)
@@ -126,7 +116,7 @@ constexpr TButtonSample kButtonSamples[] = {
     {"long caption", bkSecondary, ikDownload, true, Qt::AlignHCenter},
 };
 
-QImage ButtonCell(const TButtonSample& sample, TButtonState state, bool rightToLeft) {
+QImage ButtonCell(const TButtonSample& sample, TButtonState state, bool rightToLeft, qreal ratio) {
     const QSize cellSize(150, 58);
     TCell cell(cellSize);
     auto* button = new TModernButton(&cell.Host);
@@ -165,18 +155,18 @@ QImage ButtonCell(const TButtonSample& sample, TButtonState state, bool rightToL
     case bsRest:
         break;
     }
-    return Render(&cell.Host);
+    return gallery::RenderAt(&cell.Host, ratio);
 }
 
-void ButtonSheet(const QString& outDir, const TMode& mode) {
+void ButtonSheet(const QString& outDir, const TMode& mode, qreal ratio) {
     TSheet sheet(kButtonStates, QSize(150, 58));
     for (const TButtonSample& sample : kButtonSamples) {
         std::vector<QImage> cells;
         for (int s = 0; s < kButtonStates.size(); ++s)
-            cells.push_back(ButtonCell(sample, TButtonState(s), mode.RightToLeft));
+            cells.push_back(ButtonCell(sample, TButtonState(s), mode.RightToLeft, ratio));
         sheet.AddRow(sample.Title, std::move(cells));
     }
-    sheet.Save(outDir, QString("buttons-%1").arg(mode.Name));
+    sheet.Save(outDir, gallery::SheetName("buttons", mode, ratio), ratio);
 }
 
 // ---- input frames ----------------------------------------------------------
@@ -200,7 +190,7 @@ constexpr TFrameSample kFrameSamples[] = {
 
 constexpr QSize kFrameCell(280, 120);
 
-QImage FrameCell(const TFrameSample& sample, TFrameState state, bool rightToLeft) {
+QImage FrameCell(const TFrameSample& sample, TFrameState state, bool rightToLeft, qreal ratio) {
     if (state == fsRevealed && !sample.Password)
         return QImage();
     TCell cell(QSize(kFrameCell.width(), sample.Multiline ? kFrameCell.height() : 62));
@@ -221,24 +211,23 @@ QImage FrameCell(const TFrameSample& sample, TFrameState state, bool rightToLeft
         frame->setEnabled(false);
     if (state == fsFocused)
         Focus(&cell.Host, frame->Edit() ? static_cast<QWidget*>(frame->Edit()) : frame->Memo());
-    QImage image = Render(&cell.Host);
-    return image;
+    return gallery::RenderAt(&cell.Host, ratio);
 }
 
-void FrameSheet(const QString& outDir, const TMode& mode) {
+void FrameSheet(const QString& outDir, const TMode& mode, qreal ratio) {
     TSheet sheet(kFrameStates, kFrameCell);
     for (const TFrameSample& sample : kFrameSamples) {
         std::vector<QImage> cells;
         for (int s = 0; s < kFrameStates.size(); ++s)
-            cells.push_back(FrameCell(sample, TFrameState(s), mode.RightToLeft));
+            cells.push_back(FrameCell(sample, TFrameState(s), mode.RightToLeft, ratio));
         sheet.AddRow(sample.Title, std::move(cells));
     }
-    sheet.Save(outDir, QString("inputframes-%1").arg(mode.Name));
+    sheet.Save(outDir, gallery::SheetName("inputframes", mode, ratio), ratio);
 }
 
 // ---- surfaces and labels -----------------------------------------------------
 
-void SurfaceSheet(const QString& outDir, const TMode& mode) {
+void SurfaceSheet(const QString& outDir, const TMode& mode, qreal ratio) {
     TSurface page;
     page.setAttribute(Qt::WA_DontShowOnScreen);
     page.resize(640, 330);
@@ -294,7 +283,8 @@ void SurfaceSheet(const QString& outDir, const TMode& mode) {
     strip->setGeometry(200, 216, 420, 40);
     auto* centred = new TTextLabel("Centred, top and bottom lines", strip);
     centred->SetAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    centred->setGeometry(0, 0, 420, 40);
+    // Between the lines, which lie in the strip's first and last rows.
+    centred->setGeometry(0, 1, 420, 38);
 
     auto* boxed = new TSurface(&page);
     boxed->SetFillRole(prPage);
@@ -304,18 +294,18 @@ void SurfaceSheet(const QString& outDir, const TMode& mode) {
     danger->SetColorRole(prDanger);
     danger->setGeometry(10, 1, 180, 42);
 
-    QImage image(page.size() * kRatio, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(kRatio);
-    page.render(&image);
-    image.save(QDir(outDir).filePath(QString("surfaces-%1.png").arg(mode.Name)));
+    gallery::RenderAt(&page, ratio)
+        .save(QDir(outDir).filePath(gallery::SheetName("surfaces", mode, ratio) + ".png"));
 }
 
 void ControlsPage(const QString& outDir) {
     for (const TMode& mode : gallery::kModes) {
         const gallery::TModeScope scope(mode);
-        ButtonSheet(outDir, mode);
-        FrameSheet(outDir, mode);
-        SurfaceSheet(outDir, mode);
+        for (const qreal ratio : gallery::kSheetRatios) {
+            ButtonSheet(outDir, mode, ratio);
+            FrameSheet(outDir, mode, ratio);
+            SurfaceSheet(outDir, mode, ratio);
+        }
     }
 }
 

@@ -12,6 +12,7 @@
 #include "lang/Language.h"
 #include "theme/Icons.h"
 #include "theme/Palette.h"
+#include "theme/UiLanguage.h"
 
 #include <QDir>
 #include <QImage>
@@ -57,7 +58,7 @@ std::unique_ptr<TThemedDialog> SampleEditingDialog() {
 
 void Sheet(const QString& outDir, const gallery::TMode& mode) {
     gallery::TModeScope scope(mode);
-    SetCurrentLanguage(mode.RightToLeft ? lgArabic : lgEnglish);
+    ApplyUiLanguage(mode.RightToLeft ? lgArabic : lgEnglish);
 
     std::vector<QImage> shots;
     shots.push_back(Capture(*BuildMessageDialog(nullptr, Text(sSaveFailed),

@@ -1,7 +1,7 @@
 // The sidebar pieces and the cards of the main view: brand block, navigation
 // list (selected row, hovered row with its more-button, colour tiles,
 // headers), stat cards and the status strip, in the light and the dark theme,
-// left to right and right to left, at twice the pixel density.
+// left to right and right to left, at each of kSheetRatios.
 
 #include "tools/gallery/Gallery.h"
 #include "tools/gallery/Modes.h"
@@ -23,7 +23,8 @@
 
 namespace {
 
-constexpr qreal kRatio = 2.0;
+// The logo is drawn at this ratio so its curves can be judged closely.
+constexpr qreal kLogoRatio = 2.0;
 constexpr int kSidebarWidth = 250;
 constexpr int kSheetWidth = 1000;
 constexpr int kSheetHeight = 720;
@@ -61,7 +62,7 @@ void FillNav(TNavList* list, bool arabic) {
     list->AddItem(t("Health", "صحة"), "cat:5", ikHeart, "", true, QColor("#EF4444"));
 }
 
-void Sheet(const QString& outDir, const gallery::TMode& mode) {
+void Sheet(const QString& outDir, const gallery::TMode& mode, qreal ratio) {
     gallery::TModeScope scope(mode);
     const bool arabic = mode.RightToLeft;
     const auto t = [arabic](const char* en, const char* ar) {
@@ -151,10 +152,8 @@ void Sheet(const QString& outDir, const gallery::TMode& mode) {
                       kSheetHeight - 3 * kStripHeight - 2 * kPad, 700, info->height());
     info->ShowMessage(t("3 of 10 entries", "3 / 10"), tkInfo, 1.5f);
 
-    QImage image(host.size() * kRatio, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(kRatio);
-    host.render(&image);
-    image.save(QDir(outDir).filePath(QString("nav-cards-%1.png").arg(mode.Name)));
+    gallery::RenderAt(&host, ratio)
+        .save(QDir(outDir).filePath(gallery::SheetName("nav-cards", mode, ratio) + ".png"));
 }
 
 // The logo alone at the sizes it is used at (sidebar 38, login header 58) and
@@ -163,7 +162,7 @@ void LogoSheet(const QString& outDir) {
     constexpr int kSizes[] = {24, 38, 58, 160};
     constexpr int kLogoPad = 12;
     TLayer layer = NewLayer(2 * (160 + 58 + 38 + 24 + 5 * kLogoPad), 160 + 2 * kLogoPad,
-                            QColor(0xF6, 0xF7, 0xFB), kRatio);
+                            QColor(0xF6, 0xF7, 0xFB), kLogoRatio);
     float x = kLogoPad;
     for (const bool dark : {false, true}) {
         gallery::TModeScope scope(gallery::kModes[dark ? 1 : 0]);
@@ -181,7 +180,8 @@ void LogoSheet(const QString& outDir) {
 
 void NavAndCardsPage(const QString& outDir) {
     for (const gallery::TMode& mode : gallery::kModes)
-        Sheet(outDir, mode);
+        for (const qreal ratio : gallery::kSheetRatios)
+            Sheet(outDir, mode, ratio);
     LogoSheet(outDir);
 }
 

@@ -1,6 +1,6 @@
 // Toggle switches, strength meters and web links, in the light and the dark
-// theme, left to right and right to left: one sheet per mode, drawn at twice
-// the pixel density so shapes can be judged closely.
+// theme, left to right and right to left: one sheet per mode and ratio (see
+// kSheetRatios).
 
 #include "tools/gallery/Gallery.h"
 #include "tools/gallery/Modes.h"
@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr qreal kRatio = 2.0;
 constexpr int kSheetWidth = 820;
 constexpr int kPad = 16;
 constexpr int kTitleWidth = 110;
@@ -62,12 +61,9 @@ public:
         gallery::Focus(&FHost, w);
     }
 
-    void Save(const QString& outDir, const QString& name) {
+    void Save(const QString& outDir, const QString& name, qreal ratio) {
         Layout();
-        QImage image(FHost.size() * kRatio, QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(kRatio);
-        FHost.render(&image);
-        image.save(QDir(outDir).filePath(name + ".png"));
+        gallery::RenderAt(&FHost, ratio).save(QDir(outDir).filePath(name + ".png"));
     }
 
 private:
@@ -95,7 +91,7 @@ void HoverLink(TWebLink* link) {
     MoveMouseTo(link, UiRightToLeft() ? link->width() - 1 - x : x);
 }
 
-void Sheet(const QString& outDir, const gallery::TMode& mode) {
+void Sheet(const QString& outDir, const gallery::TMode& mode, qreal ratio) {
     const gallery::TModeScope scope(mode);
     TSheet sheet;
     constexpr int kToggleWidth = 160;
@@ -149,12 +145,13 @@ void Sheet(const QString& outDir, const gallery::TMode& mode) {
     }
 
     sheet.Focus(focused);
-    sheet.Save(outDir, QString("toggle-weblink-%1").arg(mode.Name));
+    sheet.Save(outDir, gallery::SheetName("toggle-weblink", mode, ratio), ratio);
 }
 
 void TogglesAndLinksPage(const QString& outDir) {
     for (const gallery::TMode& mode : gallery::kModes)
-        Sheet(outDir, mode);
+        for (const qreal ratio : gallery::kSheetRatios)
+            Sheet(outDir, mode, ratio);
 }
 
 } // namespace

@@ -40,6 +40,21 @@ void SaveWidget(QWidget* widget, const QString& outDir, const QString& fileName,
     pixmap.save(QDir(outDir).filePath(fileName + ".png"));
 }
 
+QString SheetName(const QString& base, const TMode& mode, qreal ratio) {
+    const QString name = base + "-" + QString::fromLatin1(mode.Name);
+    if (ratio == 2.0)
+        return name;
+    return name + "-" + QString::number(ratio) + "x";
+}
+
+QImage RenderAt(QWidget* widget, qreal ratio) {
+    QImage image((QSizeF(widget->size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Palette(prPage));
+    widget->render(&image);
+    return image;
+}
+
 TModeScope::TModeScope(const TMode& mode) : FDark(IsDarkTheme()), FRightToLeft(UiRightToLeft()) {
     SetTheme(mode.Dark);
     SetUiRightToLeft(mode.RightToLeft);

@@ -1,0 +1,8 @@
+#include "theme/UiLanguage.h"
+
+#include "theme/Palette.h"
+
+void ApplyUiLanguage(TLanguage language) {
+    SetCurrentLanguage(language);
+    SetUiRightToLeft(IsRightToLeft(language));
+}
