@@ -7,7 +7,7 @@
 #include "platform/FileBuffer.h"
 #include "platform/FileRanges.h"
 #include "platform/Processors.h"
-#include "store/DataFile.h"
+#include "store/DayText.h"
 
 #include <rapidjson/reader.h>
 

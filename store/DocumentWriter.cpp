@@ -6,7 +6,7 @@
 #include "store/DocumentWriter.h"
 
 #include "platform/Processors.h"
-#include "store/DataFile.h"
+#include "store/DayText.h"
 #include "store/Store.h"
 
 #include <rapidjson/prettywriter.h>
