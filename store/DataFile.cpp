@@ -106,7 +106,7 @@ void TStore::Load() {
                 continue;
             std::optional<TDocument> doc;
             try {
-                doc = ReadDocument(candidate);
+                doc = ReadDocument(candidate, Parallel);
             } catch (const std::exception&) {
                 continue;
             }
@@ -117,7 +117,7 @@ void TStore::Load() {
         }
         return;
     }
-    std::optional<TDocument> doc = ReadDocument(FileName);
+    std::optional<TDocument> doc = ReadDocument(FileName, Parallel);
     if (!doc)
         throw EStoreError("The data file is damaged: " + FileName);
     ApplyDocument(*this, *doc);
