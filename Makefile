@@ -39,8 +39,8 @@ test: build
 asan-test:
 	$(MAKE) test BUILD=build-asan BUILD_TYPE=Debug CMAKE_FLAGS="-DQUORVEL_SANITIZE=ON"
 
-# The Qt-free libraries' tests under ThreadSanitizer: loading and saving a
-# large data file run on several threads.
+# The Qt-free libraries' tests under ThreadSanitizer: loading a large data
+# file runs on several threads.
 tsan-test:
 	TSAN_OPTIONS="suppressions=$(CURDIR)/tests/tsan-suppressions.txt halt_on_error=1" \
 	    $(MAKE) test BUILD=build-tsan CMAKE_FLAGS="-DQUORVEL_TSAN=ON -DQUORVEL_GUI=OFF"

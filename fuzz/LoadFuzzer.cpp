@@ -11,7 +11,6 @@
 // Keep the corpus small: new finds go to a scratch folder listed first,
 // e.g. `fuzz_load scratch/ fuzz/corpus/load`, and only a few are kept.
 
-#include "store/DocumentReader.h"
 #include "store/Store.h"
 
 #include <cstdio>
@@ -62,11 +61,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     WriteFile(path, data, size);
 
     // Cut wherever the layout allows, into up to three pieces.
-    SetDocumentSplitting(1, 3);
     TStore pieces(path);
+    pieces.Parallel = {3, 1};
     const std::string cut = Outcome(pieces);
-    SetDocumentSplitting(1, 1);
     TStore store(path);
+    store.Parallel = {1, 1};
     if (Outcome(store) != cut)
         std::abort();
     if (cut == "damaged")

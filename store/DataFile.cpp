@@ -2,8 +2,6 @@
 // data-file or export document (BuildDocument, Save), and replacing a file on
 // disk without ever leaving a half-written one (WriteFileSafely).
 
-#include "store/DataFile.h"
-
 #include "platform/DurableFile.h"
 #include "platform/FileIo.h"
 #include "store/DocumentReader.h"
@@ -17,17 +15,6 @@
 #include <string>
 
 namespace {
-
-bool ParseDigits(const char* text, int count, int& out) {
-    int value = 0;
-    for (int i = 0; i < count; ++i) {
-        if (text[i] < '0' || text[i] > '9')
-            return false;
-        value = value * 10 + (text[i] - '0');
-    }
-    out = value;
-    return true;
-}
 
 void ApplyDocument(TStore& store, TDocument& doc) {
     // Invariant: NextId lies above every id. Computed in 64 bits, held at the
@@ -64,68 +51,14 @@ void ApplyDocument(TStore& store, TDocument& doc) {
     store.SortCategories();
 }
 
-// Writes digits without the cost of a formatted print.
-char* PutDigits(char* out, int value, int width) {
-    for (int i = width - 1; i >= 0; --i) {
-        out[i] = char('0' + value % 10);
-        value /= 10;
-    }
-    return out + width;
-}
-
-} // namespace
-
-bool FormatDay(const TDate& day, char* out) {
-    if (day.Year < 0 || day.Year > 9999 || day.Month < 0 || day.Month > 99 || day.Day < 0 ||
-        day.Day > 99)
-        return false;
-    char* p = PutDigits(out, day.Year, 4);
-    *p++ = '-';
-    p = PutDigits(p, day.Month, 2);
-    *p++ = '-';
-    PutDigits(p, day.Day, 2);
-    return true;
-}
-
-std::string DayText(const TDate& day) {
-    char buffer[10];
-    if (FormatDay(day, buffer))
-        return std::string(buffer, 10);
-    // Outside the pattern's range; only a caller's stray value gets here.
-    return std::to_string(day.Year) + "-" + std::to_string(day.Month) + "-" +
-           std::to_string(day.Day);
-}
-
-bool ReadDayText(std::string_view text, TDate& day) {
-    if (text.size() < 10)
-        return false;
-    TDate parsed;
-    if (!ParseDigits(text.data(), 4, parsed.Year) ||
-        !ParseDigits(text.data() + 5, 2, parsed.Month) ||
-        !ParseDigits(text.data() + 8, 2, parsed.Day) || !IsValidDate(parsed))
-        return false;
-    day = parsed;
-    return true;
-}
-
-std::string ExportStampText(const TDateTime& moment) {
-    char buffer[6];
-    char* p = PutDigits(buffer, std::clamp(moment.Hour, 0, 99), 2);
-    *p++ = ':';
-    PutDigits(p, std::clamp(moment.Minute, 0, 99), 2);
-    return DayText(moment.Date) + " " + std::string(buffer, 5);
-}
-
-namespace {
-
 // With the data file missing, Load takes a leftover temporary file that is a
 // whole document: it holds the newest data, which an earlier save wrote and
 // synced before it was cut short. Before anything is written it becomes the
 // data file, through the same rename as any commit. A temporary file that
 // cannot be read keeps the save from going on, since it might be whole.
 void AdoptWholeTemporary(const std::string& path, const std::string& temporary,
-                         const std::string& folder) {
-    if (PathExists(path) || !PathExists(temporary) || !ReadDocument(temporary))
+                         const std::string& folder, const TParallelOptions& parallel) {
+    if (PathExists(path) || !PathExists(temporary) || !ReadDocument(temporary, parallel))
         return;
     if (!RenameNoReplace(temporary, path) || !SyncFolder(folder))
         throw EStoreError("Could not write the file " + path);
@@ -142,6 +75,7 @@ void AdoptWholeTemporary(const std::string& path, const std::string& temporary,
 // interrupted link + unlink, so it goes by its name and the new one is
 // created afresh.
 void ReplaceThroughTemporary(const std::string& path, bool keepBackup,
+                             const TParallelOptions& parallel,
                              const std::function<void(TDurableFile&)>& produce) {
     const std::string folder = FolderOf(path);
     if (!folder.empty())
@@ -150,7 +84,7 @@ void ReplaceThroughTemporary(const std::string& path, bool keepBackup,
     const std::string temporary = path + ".tmp";
     const std::string backup = path + ".bak";
     if (keepBackup)
-        AdoptWholeTemporary(path, temporary, folder);
+        AdoptWholeTemporary(path, temporary, folder, parallel);
     if (PathExists(temporary))
         DeleteFile(temporary); // a failure shows when the new one cannot be created
     {
@@ -202,14 +136,14 @@ void TStore::Load() {
             const std::string candidate = FileName + suffix;
             if (!PathExists(candidate))
                 continue;
-            if (std::optional<TDocument> doc = ReadDocument(candidate)) {
+            if (std::optional<TDocument> doc = ReadDocument(candidate, Parallel)) {
                 ApplyDocument(*this, *doc);
                 return;
             }
         }
         return;
     }
-    std::optional<TDocument> doc = ReadDocument(FileName);
+    std::optional<TDocument> doc = ReadDocument(FileName, Parallel);
     if (!doc)
         throw EStoreError("The data file is damaged: " + FileName);
     ApplyDocument(*this, *doc);
@@ -225,11 +159,12 @@ std::string TStore::BuildDocument(bool full) const {
 void TStore::Save() const {
     // The same as writing BuildDocument(true) through WriteFileSafely, but
     // the document goes to the disk while it is being built.
-    ReplaceThroughTemporary(FileName, true, [this](TDurableFile& file) {
+    ReplaceThroughTemporary(FileName, true, Parallel, [this](TDurableFile& file) {
         WriteDocument(*this, true, [&file](std::string_view piece) { file.Write(piece); });
     });
 }
 
 void TStore::WriteFileSafely(const std::string& path, std::string_view text, bool keepBackup) {
-    ReplaceThroughTemporary(path, keepBackup, [text](TDurableFile& file) { file.Write(text); });
+    ReplaceThroughTemporary(path, keepBackup, TParallelOptions{},
+                            [text](TDurableFile& file) { file.Write(text); });
 }

@@ -3,6 +3,7 @@
 // of it reaches a store.
 
 #include "store/Account.h"
+#include "store/Parallel.h"
 #include "store/Store.h"
 
 #include <cstddef>
@@ -27,16 +28,11 @@ struct TDocument {
     int32_t Iterations = AccountIterations; // when the file names none
     std::vector<std::unique_ptr<TCategory>> Categories;
     std::vector<std::unique_ptr<TExpense>> Entries;
+    // How many pieces the text was parsed in (1: whole).
+    size_t Pieces = 1;
 };
 
-// Reads the file and parses it; nullopt when it is not a JSON document whose
-// top level is an object. The file layer's errors pass through.
-std::optional<TDocument> ReadDocument(const std::string& path);
-
-// How ReadDocument may cut a large file into pieces parsed on several
-// threads: pieces of at least minPieceBytes, at most maxPieces of them (1:
-// never cut; 0 or less: one per processor, at most eight). Tests and the
-// fuzzer use it to cut small files.
-void SetDocumentSplitting(size_t minPieceBytes, int maxPieces);
-// How many pieces the latest ReadDocument parsed the file in (1: whole).
-size_t LastDocumentPieces();
+// Reads the file and parses it, a large one in pieces on several threads as
+// the options allow; nullopt when it is not a JSON document whose top level
+// is an object. The file layer's errors pass through.
+std::optional<TDocument> ReadDocument(const std::string& path, const TParallelOptions& options);

@@ -1,46 +1,31 @@
-// Writing a store as an indented JSON document. The entry list, nearly all
-// of a large document, is rendered in batches; with several batches they
-// are rendered on several threads while the caller hands the finished ones
-// on in order.
+// Writing a store as an indented JSON document, handed to the sink in
+// pieces while it is being written.
 
 #include "store/DocumentWriter.h"
 
-#include "platform/Processors.h"
-#include "store/DataFile.h"
+#include "store/DayText.h"
+#include "store/DocumentLayout_p.h"
 #include "store/Store.h"
 
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/stringbuffer.h>
 
-#include <algorithm>
-#include <atomic>
-#include <condition_variable>
 #include <cstring>
-#include <exception>
-#include <mutex>
-#include <thread>
-#include <vector>
 
 namespace {
 
-// Size of the pieces handed to the sink outside the entry list.
-constexpr size_t kPieceSize = 1 << 20;
-// About 230 bytes per entry in the indented form: a batch of this many
-// entries makes a piece of about a megabyte.
-constexpr size_t kEntriesPerBatch = 4096;
+// About 230 bytes per entry in the indented form.
 constexpr size_t kBytesPerEntry = 240;
 constexpr size_t kBytesPerCategory = 160;
 
-std::atomic<size_t> gEntriesPerBatch{kEntriesPerBatch};
-std::atomic<int> gMaxThreads{WorkerThreadCount()};
-
-// The PrettyWriter with two additions: texts that never need escaping
-// (member names, kinds, days) are copied in whole with their quotes instead
-// of character by character through the escaping loop; and the values of the
-// open array can be counted in when others wrote them.
+// The PrettyWriter with one addition: texts that never need escaping (member
+// names, kinds, days) are copied in whole with their quotes instead of
+// character by character through the escaping loop.
 class TWriter : public rapidjson::PrettyWriter<rapidjson::StringBuffer> {
 public:
-    explicit TWriter(rapidjson::StringBuffer& out) : PrettyWriter(out) { SetIndent(' ', 2); }
+    explicit TWriter(rapidjson::StringBuffer& out) : PrettyWriter(out) {
+        SetIndent(kIndentChar, kIndentWidth);
+    }
 
     // A string value (or member name) that holds no character to escape.
     void Plain(std::string_view text) {
@@ -50,10 +35,6 @@ public:
         std::memcpy(p + 1, text.data(), text.size());
         p[text.size() + 1] = '"';
     }
-
-    // Counts values written into the open array by other writers, so that
-    // closing it breaks the line as after values of its own.
-    void CountValues(size_t count) { level_stack_.template Top<Level>()->valueCount += count; }
 };
 
 void PutString(TWriter& w, std::string_view text) {
@@ -72,8 +53,8 @@ void PutDay(TWriter& w, const TDate& day) {
         PutString(w, DayText(day));
 }
 
-const char* KindText(bool isIncome) {
-    return isIncome ? "income" : "expense";
+std::string_view KindText(bool isIncome) {
+    return isIncome ? kIncomeText : kExpenseText;
 }
 
 void Drain(rapidjson::StringBuffer& out, const TPieceSink& sink, size_t atLeast) {
@@ -85,173 +66,36 @@ void Drain(rapidjson::StringBuffer& out, const TPieceSink& sink, size_t atLeast)
 
 void PutCategory(TWriter& w, const TCategory& c) {
     w.StartObject();
-    PutKey(w, "id");
+    PutKey(w, Member::Id);
     w.Int(c.Id);
-    PutKey(w, "type");
+    PutKey(w, Member::Type);
     w.Plain(KindText(c.IsIncome));
-    PutKey(w, "name");
+    PutKey(w, Member::Name);
     PutString(w, c.Name);
-    PutKey(w, "icon");
+    PutKey(w, Member::Icon);
     PutString(w, c.Icon);
-    PutKey(w, "color");
+    PutKey(w, Member::Color);
     PutString(w, c.Color);
     w.EndObject();
 }
 
 void PutEntry(TWriter& w, const TExpense& e) {
     w.StartObject();
-    PutKey(w, "id");
+    PutKey(w, Member::Id);
     w.Int(e.Id);
-    PutKey(w, "type");
+    PutKey(w, Member::Type);
     w.Plain(KindText(e.IsIncome));
-    PutKey(w, "date");
+    PutKey(w, Member::Date);
     PutDay(w, e.Date);
-    PutKey(w, "amount");
+    PutKey(w, Member::Amount);
     w.Int64(e.Amount);
-    PutKey(w, "category");
+    PutKey(w, Member::Category);
     w.Int(e.CategoryId);
-    PutKey(w, "description");
+    PutKey(w, Member::Description);
     PutString(w, e.Description);
-    PutKey(w, "created");
+    PutKey(w, Member::Created);
     PutDay(w, e.Created.Date);
     w.EndObject();
-}
-
-// One batch of the entry list as the document holds it: each entry after a
-// line break and its indentation, the ones after the list's first entry
-// after a comma too. The batch's own writer is first brought to where the
-// entry list stands in the document (an array that is a member of the top
-// level); that text is dropped again, all but a comma where one belongs.
-std::string_view RenderBatch(const TStore& store, size_t first, size_t last,
-                             rapidjson::StringBuffer& out) {
-    out.Clear();
-    out.Reserve((last - first) * kBytesPerEntry + 64);
-    TWriter w(out);
-    w.StartObject();
-    PutKey(w, "expenses");
-    w.StartArray();
-    out.Pop(1); // the "[" just written
-    if (first > 0)
-        out.Put(',');
-    const size_t start = out.GetSize() - (first > 0 ? 1 : 0);
-    for (size_t i = first; i < last; ++i)
-        PutEntry(w, store.Entries[i]);
-    return std::string_view(out.GetString() + start, out.GetSize() - start);
-}
-
-// Renders the batches on worker threads, each taking every n-th batch into
-// a slot of its own; the caller hands them to the sink in order. A worker
-// renders its next batch only once its slot was emptied, so no more than one
-// batch per thread is held at a time.
-class TBatchRendering {
-public:
-    TBatchRendering(const TStore& store, size_t perBatch, size_t batches, size_t threads)
-        : FStore(store), FPerBatch(perBatch), FBatches(batches), FSlots(threads) {}
-
-    ~TBatchRendering() { Stop(); }
-
-    // False when not every thread could be started (then none runs).
-    bool Start() {
-        try {
-            for (size_t k = 0; k < FSlots.size(); ++k)
-                FThreads.emplace_back(&TBatchRendering::Work, this, k);
-        } catch (...) {
-            Stop();
-            return false;
-        }
-        return true;
-    }
-
-    void HandOn(const TPieceSink& sink) {
-        for (size_t batch = 0; batch < FBatches; ++batch) {
-            TSlot& slot = FSlots[batch % FSlots.size()];
-            {
-                std::unique_lock lock(FMutex);
-                FChanged.wait(lock, [&] { return slot.Batch == batch; });
-            }
-            if (slot.Error)
-                std::rethrow_exception(slot.Error);
-            sink(slot.Text);
-            {
-                std::lock_guard lock(FMutex);
-                slot.Batch = kEmpty;
-            }
-            FChanged.notify_all();
-        }
-    }
-
-private:
-    static constexpr size_t kEmpty = size_t(-1);
-
-    struct TSlot {
-        rapidjson::StringBuffer Buffer;
-        std::string_view Text;
-        size_t Batch = kEmpty; // the batch the slot holds
-        std::exception_ptr Error;
-    };
-
-    void Work(size_t k) {
-        TSlot& slot = FSlots[k];
-        for (size_t batch = k; batch < FBatches; batch += FSlots.size()) {
-            {
-                std::unique_lock lock(FMutex);
-                FChanged.wait(lock, [&] { return FStopping || slot.Batch == kEmpty; });
-                if (FStopping)
-                    return;
-            }
-            try {
-                const size_t first = batch * FPerBatch;
-                slot.Text = RenderBatch(
-                    FStore, first, std::min(first + FPerBatch, FStore.Entries.size()), slot.Buffer);
-            } catch (...) {
-                slot.Error = std::current_exception();
-            }
-            {
-                std::lock_guard lock(FMutex);
-                slot.Batch = batch;
-            }
-            FChanged.notify_all();
-            if (slot.Error)
-                return;
-        }
-    }
-
-    void Stop() {
-        {
-            std::lock_guard lock(FMutex);
-            FStopping = true;
-        }
-        FChanged.notify_all();
-        for (std::thread& thread : FThreads)
-            thread.join();
-        FThreads.clear();
-    }
-
-    const TStore& FStore;
-    const size_t FPerBatch;
-    const size_t FBatches;
-    std::vector<TSlot> FSlots;
-    std::vector<std::thread> FThreads;
-    std::mutex FMutex;
-    std::condition_variable FChanged;
-    bool FStopping = false;
-};
-
-void WriteEntries(const TStore& store, const TPieceSink& sink) {
-    const size_t count = store.Entries.size();
-    const size_t perBatch = std::max<size_t>(gEntriesPerBatch.load(), 1);
-    const size_t batches = (count + perBatch - 1) / perBatch;
-    const size_t threads = std::min<size_t>(size_t(std::max(gMaxThreads.load(), 1)), batches);
-    if (threads > 1) {
-        TBatchRendering rendering(store, perBatch, batches, threads);
-        if (rendering.Start()) {
-            rendering.HandOn(sink);
-            return;
-        }
-    }
-    rapidjson::StringBuffer out;
-    for (size_t first = 0; first < count; first += perBatch)
-        sink(RenderBatch(store, first, std::min(first + perBatch, count), out));
 }
 
 } // namespace
@@ -261,68 +105,64 @@ size_t DocumentSizeEstimate(const TStore& store) {
            store.Categories.size() * kBytesPerCategory;
 }
 
-void SetDocumentWriting(size_t entriesPerBatch, int maxThreads) {
-    gEntriesPerBatch = entriesPerBatch;
-    gMaxThreads = maxThreads > 0 ? maxThreads : WorkerThreadCount();
-}
-
-void WriteDocument(const TStore& store, bool full, const TPieceSink& sink) {
+void WriteDocument(const TStore& store, bool full, const TPieceSink& sink, size_t pieceBytes) {
     rapidjson::StringBuffer out;
-    out.Reserve(kPieceSize + 4096);
+    out.Reserve(pieceBytes + 4096);
     TWriter w(out);
     w.StartObject();
-    PutKey(w, "format");
+    PutKey(w, Member::Format);
     w.Int(1);
-    PutKey(w, "app");
+    PutKey(w, Member::App);
     PutString(w, "Quorvel");
-    PutKey(w, "nextId");
+    PutKey(w, Member::NextId);
     w.Int(store.NextId);
 
-    PutKey(w, "settings");
+    PutKey(w, Member::Settings);
     w.StartObject();
     if (full) {
-        PutKey(w, "language");
+        PutKey(w, Member::Language);
         PutString(w, store.Language);
-        PutKey(w, "dark");
+        PutKey(w, Member::Dark);
         w.Bool(store.Dark);
-        PutKey(w, "incomeDefaults");
+        PutKey(w, Member::IncomeDefaults);
         w.Bool(store.IncomeDefaults);
     }
-    PutKey(w, "currency");
+    PutKey(w, Member::Currency);
     PutString(w, store.Currency);
     w.EndObject();
 
     if (full && store.HasAccount()) {
-        PutKey(w, "admin");
+        PutKey(w, Member::Admin);
         w.StartObject();
-        PutKey(w, "user");
+        PutKey(w, Member::User);
         PutString(w, store.AdminUser);
-        PutKey(w, "salt");
+        PutKey(w, Member::Salt);
         PutString(w, store.Salt);
-        PutKey(w, "hash");
+        PutKey(w, Member::Hash);
         PutString(w, store.Hash);
-        PutKey(w, "iterations");
+        PutKey(w, Member::Iterations);
         w.Int(store.Iterations);
         w.EndObject();
     }
     if (!full) {
-        PutKey(w, "exported");
+        PutKey(w, Member::Exported);
         PutString(w, ExportStampText(Now()));
     }
 
-    PutKey(w, "categories");
+    PutKey(w, Member::Categories);
     w.StartArray();
     for (const TCategory& c : store.Categories) {
         PutCategory(w, c);
-        Drain(out, sink, kPieceSize);
+        Drain(out, sink, pieceBytes);
     }
     w.EndArray();
 
-    PutKey(w, "expenses");
+    PutKey(w, Member::Expenses);
     w.StartArray();
-    Drain(out, sink, 0);
-    WriteEntries(store, sink);
-    w.CountValues(store.Entries.size());
+    for (const TExpense& e : store.Entries) {
+        PutEntry(w, e);
+        Drain(out, sink, pieceBytes);
+    }
     w.EndArray();
     w.EndObject();
     Drain(out, sink, 0);

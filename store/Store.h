@@ -9,6 +9,7 @@
 
 #include "lang/Calendar.h"
 #include "store/OwningList.h"
+#include "store/Parallel.h"
 
 #include <cstdint>
 #include <memory>
@@ -127,6 +128,8 @@ public:
     void SeedIncomeCategories();
 
     // --- Data file ---
+    // How Load shares the parsing of a large file out over threads.
+    TParallelOptions Parallel;
     // Replaces the lists and reads the settings and account from FileName.
     // A missing file gives an empty store, unless a leftover FileName.tmp or,
     // failing that, FileName.bak from an interrupted save reads as a JSON

@@ -12,6 +12,7 @@
 
 #include <cerrno>
 #include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -21,8 +22,6 @@ namespace {
 TDateTime FixedNow() {
     return {{2025, 3, 7}, 9, 5, 42};
 }
-
-constexpr size_t kDefaultMinPiece = size_t(1) << 20;
 
 // A data file in the layout the program writes: every category and
 // `entries` entries with descriptions that look like the text between two
@@ -80,19 +79,27 @@ class TDocumentReaderTest : public QObject {
     const TClockScope FClock{FixedNow};
     std::unique_ptr<QTemporaryDir> FDir;
 
-    // Loads the text as a data file parsed in at most maxPieces pieces; the
-    // document the loaded store writes, or "damaged".
-    std::string Loaded(const std::string& text, int maxPieces) {
-        SetDocumentSplitting(1, maxPieces);
+    // Loads the text as a data file parsed in at most maxPieces pieces.
+    struct TLoaded {
+        std::string Document; // what the loaded store writes, or "damaged"
+        size_t Pieces = 1;    // how many pieces the text was parsed in
+    };
+    TLoaded Loaded(const std::string& text, int maxPieces) {
+        const TParallelOptions options{maxPieces, 1};
         const std::string path = FDir->filePath("data.json").toStdString();
         WriteTextFile(path, text);
+        TLoaded loaded;
+        if (const std::optional<TDocument> doc = ReadDocument(path, options))
+            loaded.Pieces = doc->Pieces;
         TStore store(path);
+        store.Parallel = options;
         try {
             store.Load();
+            loaded.Document = store.BuildDocument(true);
         } catch (const EStoreError&) {
-            return "damaged";
+            loaded.Document = "damaged";
         }
-        return store.BuildDocument(true);
+        return loaded;
     }
 
 private slots:
@@ -100,7 +107,6 @@ private slots:
         FDir = std::make_unique<QTemporaryDir>();
         QVERIFY(FDir->isValid());
     }
-    void cleanup() { SetDocumentSplitting(kDefaultMinPiece, 0); }
 
     void piecesGiveTheWholeParse_data() {
         QTest::addColumn<QByteArray>("content");
@@ -169,12 +175,13 @@ private slots:
         QFETCH(bool, split);
         QFETCH(bool, damaged);
         const std::string text = content.toStdString();
-        const std::string whole = Loaded(text, 1);
-        QCOMPARE(LastDocumentPieces(), size_t(1));
-        QCOMPARE(whole == "damaged", damaged);
+        const TLoaded whole = Loaded(text, 1);
+        QCOMPARE(whole.Pieces, size_t(1));
+        QCOMPARE(whole.Document == "damaged", damaged);
         for (const int pieces : {2, 3, 8}) {
-            QCOMPARE(Loaded(text, pieces), whole);
-            QCOMPARE(LastDocumentPieces() > 1, split);
+            const TLoaded cut = Loaded(text, pieces);
+            QCOMPARE(cut.Document, whole.Document);
+            QCOMPARE(cut.Pieces > 1, split);
         }
     }
 
@@ -187,7 +194,6 @@ private slots:
         QFETCH(bool, onlyOtherThreads);
         const std::string path = FDir->filePath("data.json").toStdString();
         WriteTextFile(path, WrittenDocument(60));
-        SetDocumentSplitting(1, 4);
         const std::thread::id caller = std::this_thread::get_id();
         const TFileFaultScope faults([&](TFileStep step, const std::string&) {
             const bool fails =
@@ -195,6 +201,7 @@ private slots:
             return fails ? EIO : 0;
         });
         TStore store(path);
+        store.Parallel = {4, 1};
         try {
             store.Load();
             QFAIL("no error raised");
@@ -206,13 +213,14 @@ private slots:
     }
 
     void smallFilesAreParsedWhole() {
-        SetDocumentSplitting(kDefaultMinPiece, 8);
         const std::string path = FDir->filePath("data.json").toStdString();
         WriteTextFile(path, WrittenDocument(60));
-        TStore store(path);
-        store.Load();
-        QCOMPARE(LastDocumentPieces(), size_t(1));
-        QCOMPARE(store.EntryCount(), 60);
+        TParallelOptions options; // pieces of the default size
+        options.Threads = 8;
+        const std::optional<TDocument> doc = ReadDocument(path, options);
+        QVERIFY(doc);
+        QCOMPARE(doc->Pieces, size_t(1));
+        QCOMPARE(doc->Entries.size(), size_t(60));
     }
 };
 

@@ -1,6 +1,6 @@
-// Writing the entry list in batches, on one thread or several: the document
-// must be exactly what one PrettyWriter writes, and a sink that fails must
-// end the writing cleanly.
+// Writing the document in pieces: whatever their size, together they must be
+// exactly what one PrettyWriter writes, and a sink that fails must end the
+// writing cleanly.
 
 #include "store/DocumentWriter.h"
 #include "store/Store.h"
@@ -18,8 +18,6 @@
 #include <string>
 
 namespace {
-
-constexpr size_t kDefaultEntriesPerBatch = 4096;
 
 void Fill(TStore& store, int entries) {
     store.SeedExpenseCategories();
@@ -50,29 +48,23 @@ class TDocumentWriterTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { SetDocumentWriting(kDefaultEntriesPerBatch, 0); }
-
-    void batchesMakeOneDocument_data() {
+    void piecesMakeOneDocument_data() {
         QTest::addColumn<int>("entries");
-        QTest::addColumn<int>("perBatch");
-        QTest::addColumn<int>("threads");
-        QTest::newRow("no entries, several threads") << 0 << 1 << 4;
-        QTest::newRow("one entry per batch, one thread") << 9 << 1 << 1;
-        QTest::newRow("one entry per batch, four threads") << 9 << 1 << 4;
-        QTest::newRow("uneven last batch, two threads") << 10 << 3 << 2;
-        QTest::newRow("more threads than batches") << 10 << 7 << 8;
-        QTest::newRow("one batch") << 10 << 50 << 4;
-        QTest::newRow("defaults") << 10 << int(kDefaultEntriesPerBatch) << 0;
+        QTest::addColumn<int>("pieceBytes");
+        QTest::newRow("no entries, one byte per piece") << 0 << 1;
+        QTest::newRow("a piece per entry") << 9 << 1;
+        QTest::newRow("a few entries per piece") << 10 << 500;
+        QTest::newRow("defaults") << 10 << int(kDocumentPieceBytes);
     }
-    void batchesMakeOneDocument() {
+    void piecesMakeOneDocument() {
         QFETCH(int, entries);
-        QFETCH(int, perBatch);
-        QFETCH(int, threads);
+        QFETCH(int, pieceBytes);
         TStore store("");
         Fill(store, entries);
-        SetDocumentWriting(size_t(perBatch), threads);
         for (const bool full : {true, false}) {
-            const std::string text = store.BuildDocument(full);
+            std::string text;
+            WriteDocument(
+                store, full, [&](std::string_view piece) { text += piece; }, size_t(pieceBytes));
             QCOMPARE(text, Rewritten(text));
         }
     }
@@ -81,23 +73,26 @@ private slots:
         QTemporaryDir dir;
         TStore store(dir.filePath("data.json").toStdString());
         Fill(store, 25);
-        SetDocumentWriting(2, 4);
         store.Save();
         QCOMPARE(*ReadTextFile(store.FileName), store.BuildDocument(true));
     }
 
     void failingSinkEndsTheWriting_data() {
-        QTest::addColumn<int>("failAt"); // the piece whose hand-over fails
-        QTest::newRow("before the entries") << 0;
-        QTest::newRow("first batch") << 1;
-        QTest::newRow("a later batch") << 5;
-        QTest::newRow("after the entries") << 11;
+        QTest::addColumn<double>("share"); // where the failing hand-over lies
+        QTest::newRow("first piece") << 0.0;
+        QTest::newRow("among the categories") << 0.1;
+        QTest::newRow("among the entries") << 0.5;
+        QTest::newRow("last piece") << 1.0;
     }
     void failingSinkEndsTheWriting() {
-        QFETCH(int, failAt);
+        QFETCH(double, share);
         TStore store("");
         Fill(store, 20);
-        SetDocumentWriting(2, 3); // ten batches, pieces 1 to 10
+        constexpr size_t kPieceBytes = 1; // a piece per category and entry
+        int total = 0;
+        WriteDocument(
+            store, true, [&](std::string_view) { ++total; }, kPieceBytes);
+        const int failAt = int(share * (total - 1));
         int pieces = 0;
         std::string written;
         const auto sink = [&](std::string_view piece) {
@@ -105,7 +100,7 @@ private slots:
                 throw std::runtime_error("disk full");
             written += piece;
         };
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, WriteDocument(store, true, sink));
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, WriteDocument(store, true, sink, kPieceBytes));
         QCOMPARE(pieces, failAt + 1);
         QVERIFY(store.BuildDocument(true).starts_with(written));
     }

@@ -142,9 +142,24 @@ class TSaveRecoveryTest : public QObject {
     // Thousands of saves: a folder in memory where there is one, where
     // syncing costs nothing.
     std::unique_ptr<QTemporaryDir> FDir;
-    int FMostPieces = 1; // the most pieces a load was parsed in
+    TParallelOptions FParallel; // how every store of the test loads
+    bool FInPieces = false;     // whether it parses even small files in pieces
+    int FMostPieces = 1;        // the most pieces a file was parsed in
 
     std::string PathOf(size_t name) const { return FDir->filePath(kNames[name]).toStdString(); }
+
+    // How many pieces the files a load may take are parsed in, so the test
+    // can show that it went through the piece parse.
+    void CountPieces() {
+        for (size_t i = 0; i < kNames.size(); ++i) {
+            try {
+                if (const std::optional<TDocument> doc = ReadDocument(PathOf(i), FParallel))
+                    FMostPieces = std::max(FMostPieces, int(doc->Pieces));
+            } catch (const std::exception&) {
+                // A missing or unreadable file has no pieces.
+            }
+        }
+    }
 
     TDiskState Capture() const {
         TDiskState state;
@@ -178,13 +193,15 @@ class TSaveRecoveryTest : public QObject {
     // A start of the program: loads the store, returns the version it holds
     // or sets an error text.
     int Start(TStore& store, QString& error) {
+        store.Parallel = FParallel;
         try {
             store.Load();
         } catch (const std::exception& e) {
             error = QString("the load raised: ") + e.what();
             return -1;
         }
-        FMostPieces = std::max(FMostPieces, int(LastDocumentPieces()));
+        if (FInPieces)
+            CountPieces();
         const int version = VersionOf(store);
         if (version < 0)
             error = "the loaded data is none of the saved versions";
@@ -265,6 +282,7 @@ class TSaveRecoveryTest : public QObject {
             // ends: the folder must look the same.
             Restore(from);
             TStore again(PathOf(0));
+            again.Parallel = FParallel;
             again.Load();
             int childCalls = 0;
             if (Session(again, version, fault, childCalls, true) != soKilled ||
@@ -280,6 +298,7 @@ class TSaveRecoveryTest : public QObject {
             // The replaced version is the backup, a file of its own, and no
             // temporary file is left.
             TStore backup(PathOf(2));
+            backup.Parallel = FParallel;
             backup.Load();
             if (next.Files[1] || next.SameAs[2] != 2 || VersionOf(backup) != loaded)
                 error = "the save left a temporary file or a wrong backup";
@@ -303,9 +322,10 @@ private slots:
         FDir = std::make_unique<QTemporaryDir>((QDir(memory).exists() ? memory : QDir::tempPath()) +
                                                "/quorvel-save-XXXXXX");
         QVERIFY(FDir->isValid());
+        FParallel = {};
+        FInPieces = false;
         FMostPieces = 1;
     }
-    void cleanup() { SetDocumentSplitting(kDefaultMinPiece, 0); }
 
     void everyCallOfEverySave_data() {
         QTest::addColumn<TRenameForm>("form");
@@ -319,8 +339,10 @@ private slots:
         QFETCH(TRenameForm, form);
         QFETCH(bool, inPieces);
         TRenameFormScope formScope(form);
-        if (inPieces)
-            SetDocumentSplitting(64, 2);
+        if (inPieces) {
+            FParallel = {2, 64};
+            FInPieces = true;
+        }
 
         // Breadth first over the states saves leave, each state once.
         std::deque<TDiskState> queue;

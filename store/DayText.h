@@ -1,5 +1,6 @@
 #pragma once
-// Texts of the data file that other parts of the store share.
+// The day texts of the data file and the export: "yyyy-mm-dd" and the
+// export's moment.
 
 #include "lang/Calendar.h"
 

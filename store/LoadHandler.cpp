@@ -1,0 +1,397 @@
+// The load handler: the parser's events go straight into a TDocument.
+
+#include "store/LoadHandler_p.h"
+
+#include "store/DayText.h"
+#include "store/DocumentLayout_p.h"
+#include "store/NumberText_p.h"
+#include "store/TextScans_p.h"
+
+#include <rapidjson/reader.h>
+
+#include <memory>
+#include <string_view>
+
+namespace {
+
+// Deeper nesting than this is taken as a damaged file. The document itself
+// is three levels deep; the limit only bounds the parser's own stack.
+constexpr int kMaxDepth = 10000;
+
+int32_t Low32(int64_t value) {
+    return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(value)));
+}
+
+enum TContext {
+    ctBeforeRoot,
+    ctRoot,
+    ctSettings,
+    ctAdmin,
+    ctCategories,
+    ctExpenses,
+    ctCategory,
+    ctExpense,
+    ctDone
+};
+
+// Member names per object kind that are read; the index is the member's code.
+constexpr std::string_view kRootMembers[] = {Member::NextId, Member::Settings, Member::Admin,
+                                             Member::Categories, Member::Expenses};
+constexpr std::string_view kSettingsMembers[] = {Member::Language, Member::Dark,
+                                                 Member::IncomeDefaults, Member::Currency};
+constexpr std::string_view kAdminMembers[] = {Member::User, Member::Salt, Member::Hash,
+                                              Member::Iterations};
+constexpr std::string_view kCategoryMembers[] = {Member::Id, Member::Type, Member::Name,
+                                                 Member::Icon, Member::Color};
+constexpr std::string_view kExpenseMembers[] = {
+    Member::Id,       Member::Type,        Member::Date,   Member::Amount,
+    Member::Category, Member::Description, Member::Created};
+
+enum { rmNextId, rmSettings, rmAdmin, rmCategories, rmExpenses };
+enum { smLanguage, smDark, smIncomeDefaults, smCurrency };
+enum { amUser, amSalt, amHash, amIterations };
+enum { cmId, cmType, cmName, cmIcon, cmColor };
+enum { emId, emType, emDate, emAmount, emCategory, emDescription, emCreated };
+
+constexpr int kSkipMember = -1;
+
+// The code of a member name. Files list the members in the written order,
+// so the member after the previous one (hint) is tried first.
+template <size_t N>
+int MemberCode(const std::string_view (&names)[N], std::string_view key, int hint) {
+    const auto same = [&](size_t i) {
+        const std::string_view name = names[i];
+        if (name.size() != key.size())
+            return false;
+        for (size_t k = 0; k < key.size(); ++k) {
+            if (name[k] != key[k])
+                return false;
+        }
+        return true;
+    };
+    if (hint >= 0 && size_t(hint) < N && same(size_t(hint)))
+        return hint;
+    for (size_t i = 0; i < N; ++i) {
+        if (same(i))
+            return int(i);
+    }
+    return kSkipMember;
+}
+
+// Streams the parser's events straight into a TDocument. Members are looked
+// up by name; the first of repeated members counts, and a member of another
+// JSON type than expected leaves the default.
+class TLoadHandler {
+public:
+    TLoadHandler(TDocument& doc, TTextKind kind, std::optional<TDate> today = std::nullopt)
+        : FDoc(doc), FKind(kind), FToday(today) {
+        // An entry list stands one level below the document's top level.
+        if (kind == tkEntryList)
+            FDepth = 1;
+    }
+
+    // Whether the top level was opened: an object, or for an entry list an array.
+    bool RootOpened() const { return FContext != ctBeforeRoot; }
+    // Whether the document closed right after the entry list it was filling.
+    bool EndedAfterEntries() const { return FEndedAfterEntries; }
+
+    bool Null() { return Scalar(); }
+    bool Bool(bool b) {
+        if (!Scalar())
+            return false;
+        if (FSkip || FMember == kSkipMember)
+            return true;
+        if (FContext == ctSettings) {
+            if (FMember == smDark)
+                FDoc.Dark = b;
+            else if (FMember == smIncomeDefaults)
+                FDoc.IncomeDefaults = b;
+        }
+        return true;
+    }
+    // Numbers arrive as their text (kParseNumbersAsStringsFlag).
+    bool RawNumber(const char* text, rapidjson::SizeType length, bool) {
+        if (!Scalar())
+            return false;
+        if (FSkip || FMember == kSkipMember)
+            return true;
+        int64_t value = 0;
+        if (!NumberToInt64(text, length, value))
+            return true; // beyond 64 bits: as a wrong type, the default stays
+        switch (FContext) {
+        case ctRoot:
+            if (FMember == rmNextId)
+                FDoc.NextId = Low32(value);
+            break;
+        case ctAdmin:
+            if (FMember == amIterations)
+                FDoc.Iterations = Low32(value);
+            break;
+        case ctCategory:
+            if (FMember == cmId)
+                FCategory->Id = Low32(value);
+            break;
+        case ctExpense:
+            if (FMember == emId)
+                FEntry->Id = Low32(value);
+            else if (FMember == emAmount)
+                FEntry->Amount = value;
+            else if (FMember == emCategory)
+                FEntry->CategoryId = Low32(value);
+            break;
+        default:
+            break;
+        }
+        return true;
+    }
+    bool Int(int) { return RawNumberOnly(); }
+    bool Uint(unsigned) { return RawNumberOnly(); }
+    bool Int64(int64_t) { return RawNumberOnly(); }
+    bool Uint64(uint64_t) { return RawNumberOnly(); }
+    bool Double(double) { return RawNumberOnly(); }
+
+    bool String(const char* text, rapidjson::SizeType length, bool) {
+        if (!Scalar())
+            return false;
+        if (FSkip || FMember == kSkipMember)
+            return true;
+        const std::string_view raw(text, length);
+        switch (FContext) {
+        case ctSettings:
+            if (FMember == smLanguage)
+                FDoc.Language = ToText(text, length);
+            else if (FMember == smCurrency)
+                FDoc.Currency = ToText(text, length);
+            break;
+        case ctAdmin:
+            if (FMember == amUser)
+                FDoc.AdminUser = ToText(text, length);
+            else if (FMember == amSalt)
+                FDoc.Salt = ToText(text, length);
+            else if (FMember == amHash)
+                FDoc.Hash = ToText(text, length);
+            break;
+        case ctCategory:
+            if (FMember == cmType)
+                FCategory->IsIncome = raw == kIncomeText;
+            else if (FMember == cmName)
+                FCategory->Name = ToText(text, length);
+            else if (FMember == cmIcon)
+                FCategory->Icon = ToText(text, length);
+            else if (FMember == cmColor)
+                FCategory->Color = ToText(text, length);
+            break;
+        case ctExpense:
+            if (FMember == emType)
+                FEntry->IsIncome = raw == kIncomeText;
+            else if (FMember == emDate)
+                FHasDate = ReadDayText(raw, FEntry->Date);
+            else if (FMember == emCreated)
+                FHasCreated = ReadDayText(raw, FEntry->Created.Date);
+            else if (FMember == emDescription)
+                FEntry->Description = ToText(text, length);
+            break;
+        default:
+            break;
+        }
+        return true;
+    }
+
+    bool Key(const char* text, rapidjson::SizeType length, bool) {
+        if (FSkip)
+            return true;
+        const std::string_view key(text, length);
+        int code = kSkipMember;
+        switch (FContext) {
+        case ctRoot:
+            code = MemberCode(kRootMembers, key, FMember + 1);
+            break;
+        case ctSettings:
+            code = MemberCode(kSettingsMembers, key, FMember + 1);
+            break;
+        case ctAdmin:
+            code = MemberCode(kAdminMembers, key, FMember + 1);
+            break;
+        case ctCategory:
+            code = MemberCode(kCategoryMembers, key, FMember + 1);
+            break;
+        case ctExpense:
+            code = MemberCode(kExpenseMembers, key, FMember + 1);
+            break;
+        default:
+            break;
+        }
+        // Only the first of repeated members counts.
+        uint32_t& seen = FContext == ctRoot ? FRootSeen : FObjectSeen;
+        if (code != kSkipMember) {
+            if (seen & (1u << code))
+                code = kSkipMember;
+            else
+                seen |= 1u << code;
+        }
+        FMember = code;
+        return true;
+    }
+
+    bool StartObject() { return Open(true); }
+    bool StartArray() { return Open(false); }
+    bool EndObject(rapidjson::SizeType) { return Close(); }
+    bool EndArray(rapidjson::SizeType) { return Close(); }
+
+private:
+    // The reader is told to deliver every number as text.
+    static bool RawNumberOnly() { return false; }
+
+    // Common checks of a scalar value: the document itself must be an object.
+    bool Scalar() const { return FContext != ctBeforeRoot; }
+
+    bool Open(bool isObject) {
+        if (++FDepth > kMaxDepth)
+            return false;
+        if (FSkip) {
+            ++FSkip;
+            return true;
+        }
+        switch (FContext) {
+        case ctBeforeRoot:
+            if (FKind == tkEntryList) {
+                if (isObject)
+                    return false;
+                FContext = ctExpenses;
+                return true;
+            }
+            if (!isObject)
+                return false;
+            FContext = ctRoot;
+            return true;
+        case ctRoot:
+            if (isObject && FMember == rmSettings) {
+                FDoc.HasSettings = true;
+                Enter(ctSettings);
+                return true;
+            }
+            if (isObject && FMember == rmAdmin) {
+                FDoc.HasAdmin = true;
+                Enter(ctAdmin);
+                return true;
+            }
+            if (!isObject && FMember == rmCategories) {
+                FContext = ctCategories;
+                return true;
+            }
+            if (!isObject && FMember == rmExpenses) {
+                FContext = ctExpenses;
+                return true;
+            }
+            break;
+        case ctCategories:
+            if (isObject) {
+                FCategory = std::make_unique<TCategory>();
+                FCategory->Name = "?";
+                FCategory->Icon = "other";
+                Enter(ctCategory);
+                return true;
+            }
+            break;
+        case ctExpenses:
+            if (isObject) {
+                FEntry = std::make_unique<TExpense>();
+                FHasDate = FHasCreated = false;
+                Enter(ctExpense);
+                return true;
+            }
+            break;
+        default:
+            break;
+        }
+        FSkip = 1; // a value nobody reads, or of the wrong type
+        return true;
+    }
+
+    bool Close() {
+        --FDepth;
+        if (FSkip) {
+            --FSkip;
+            FLastClosed = ctDone; // a skipped value
+            return true;
+        }
+        const TContext closing = FContext;
+        switch (FContext) {
+        case ctRoot:
+            FEndedAfterEntries = FLastClosed == ctExpenses;
+            FContext = ctDone;
+            break;
+        case ctSettings:
+        case ctAdmin:
+        case ctCategories:
+        case ctExpenses:
+            FContext = ctRoot;
+            break;
+        case ctCategory:
+            FDoc.Categories.push_back(std::move(FCategory));
+            FContext = ctCategories;
+            break;
+        case ctExpense:
+            if (!FHasDate)
+                FEntry->Date = Today();
+            FEntry->Created = TDateTime{FHasCreated ? FEntry->Created.Date : FEntry->Date};
+            FDoc.Entries.push_back(std::move(FEntry));
+            FContext = ctExpenses;
+            break;
+        default:
+            break;
+        }
+        FLastClosed = closing;
+        return true;
+    }
+
+    void Enter(TContext context) {
+        FContext = context;
+        FObjectSeen = 0;
+        FMember = kSkipMember;
+    }
+
+    TDate Today() {
+        if (!FToday)
+            FToday = ::Today();
+        return *FToday;
+    }
+
+    TDocument& FDoc;
+    const TTextKind FKind;
+    TContext FContext = ctBeforeRoot;
+    TContext FLastClosed = ctBeforeRoot; // the container that closed last
+    bool FEndedAfterEntries = false;
+    int FDepth = 0;
+    int FSkip = 0; // > 0 while inside a container that is being skipped
+    int FMember = kSkipMember;
+    uint32_t FRootSeen = 0;
+    uint32_t FObjectSeen = 0;
+    std::unique_ptr<TCategory> FCategory;
+    std::unique_ptr<TExpense> FEntry;
+    bool FHasDate = false;
+    bool FHasCreated = false;
+    std::optional<TDate> FToday;
+};
+
+constexpr unsigned kParseFlags = rapidjson::kParseIterativeFlag |
+                                 rapidjson::kParseNumbersAsStringsFlag |
+                                 rapidjson::kParseStopWhenDoneFlag | rapidjson::kParseInsituFlag;
+
+} // namespace
+
+TParseOutcome ParseInto(char* text, TTextKind kind, std::optional<TDate> today, TDocument& doc) {
+    TLoadHandler handler(doc, kind, today);
+    rapidjson::InsituStringStream stream(text);
+    rapidjson::Reader reader;
+    const rapidjson::ParseResult result = reader.Parse<kParseFlags>(stream, handler);
+    TParseOutcome outcome;
+    outcome.End = stream.Tell();
+    if (!result)
+        outcome.Result =
+            result.Code() == rapidjson::kParseErrorNumberTooBig ? prHugeNumber : prDamaged;
+    else
+        outcome.Result = handler.RootOpened() ? prObject : prDamaged;
+    outcome.EndedAfterEntries = handler.EndedAfterEntries();
+    return outcome;
+}
