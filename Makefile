@@ -1,28 +1,24 @@
 # Two entry points for a fresh Debian 12 machine:
 #   make run    installs what is missing, builds and starts Quorvel
 #   make test   installs what is missing, builds and runs every test
+# Without make, ./quorvel.sh run and ./quorvel.sh test install it first.
+# WERROR=ON turns compiler warnings into errors (CI builds that way).
 BUILD       ?= build
 BUILD_TYPE  ?= RelWithDebInfo
 CMAKE_FLAGS ?=
-PACKAGES := build-essential cmake ninja-build qt6-base-dev rapidjson-dev fonts-noto-core \
-            xvfb xauth libgl-dev clang-14 libclang-rt-14-dev
-SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+WERROR      ?= OFF
 JOBS := $(shell nproc)
 
-.PHONY: deps build run test asan asan-test tsan-test bench gallery fuzz clean
+.PHONY: deps build run test asan-test asan-core-test tsan-test format-check bench gallery \
+        fuzz clean
 
+# The package list lives in the script, which works before make is installed.
 deps:
-	@missing=""; for p in $(PACKAGES); do \
-	    dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
-	done; \
-	if [ -n "$$missing" ]; then \
-	    echo "Installing:$$missing"; \
-	    $(SUDO) apt-get update -qq && \
-	    DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; \
-	fi
+	@sh ./quorvel.sh deps
 
 build: deps
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
+	    -DQUORVEL_WERROR=$(WERROR) $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
@@ -39,11 +35,25 @@ test: build
 asan-test:
 	$(MAKE) test BUILD=build-asan BUILD_TYPE=Debug CMAKE_FLAGS="-DQUORVEL_SANITIZE=ON"
 
+# The Qt-free libraries' tests alone under the same sanitizers, with leak
+# checking: quick, as it builds no Qt interface code.
+asan-core-test:
+	$(MAKE) test BUILD=build-asan-core BUILD_TYPE=Debug \
+	    CMAKE_FLAGS="-DQUORVEL_SANITIZE=ON -DQUORVEL_GUI=OFF"
+
 # The Qt-free libraries' tests under ThreadSanitizer: loading a large data
 # file runs on several threads.
 tsan-test:
 	TSAN_OPTIONS="suppressions=$(CURDIR)/tests/tsan-suppressions.txt halt_on_error=1" \
 	    $(MAKE) test BUILD=build-tsan CMAKE_FLAGS="-DQUORVEL_TSAN=ON -DQUORVEL_GUI=OFF"
+
+# Lists every tracked source that clang-format-14 would change; changes nothing.
+format-check: deps
+	@files=$$(git ls-files '*.cpp' '*.h') || exit 1; \
+	out=$$(clang-format-14 --dry-run --Werror $$files 2>&1) && exit 0; \
+	bad=$$(echo "$$out" | sed -n 's/^\([^:]*\):[0-9]*:[0-9]*: error: code should be.*/\1/p' | sort -u); \
+	if [ -z "$$bad" ]; then echo "$$out"; exit 1; fi; \
+	echo "Not formatted (clang-format-14 -i <file>):"; printf '  %s\n' $$bad; exit 1
 
 bench: build
 	$(BUILD)/bench/quorvel-bench
@@ -57,4 +67,4 @@ fuzz: deps
 	cmake --build build-fuzz -j $(JOBS)
 
 clean:
-	rm -rf build build-asan build-tsan build-fuzz
+	rm -rf build build-asan build-asan-core build-tsan build-fuzz

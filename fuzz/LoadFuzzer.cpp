@@ -6,8 +6,10 @@
 // threads (as large files are), the outcome must be the same.
 //
 // Build:  make fuzz            (binary: build-fuzz/fuzz/fuzz_load)
-// Run:    build-fuzz/fuzz/fuzz_load -max_len=65536 -timeout=10 \
-//             -dict=fuzz/load.dict fuzz/corpus/load
+// Run:    build-fuzz/fuzz/fuzz_load -max_len=65536 -timeout=10
+//             -dict=fuzz/load.dict fuzz/corpus/load    (one command)
+// Replay: the test suite's fuzz_load_corpus runs every kept input through
+//         build/fuzz/fuzz_load_replay, without libFuzzer.
 // Keep the corpus small: new finds go to a scratch folder listed first,
 // e.g. `fuzz_load scratch/ fuzz/corpus/load`, and only a few are kept.
 
@@ -15,11 +17,22 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <system_error>
 #include <unistd.h>
 
 namespace {
+
+// The scratch folder's name in plain storage: it is removed at exit, after
+// static strings may already be gone, so a corpus replay in the test suite
+// leaves nothing behind.
+char scratchFolderName[64];
+
+void RemoveScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(scratchFolderName, ignored);
+}
 
 // A private folder for the file under test, in memory where possible: every
 // input is written and read back at least once.
@@ -27,8 +40,11 @@ const std::string& ScratchFolder() {
     static const std::string folder = [] {
         for (const char* base : {"/dev/shm", "/tmp"}) {
             std::string pattern = std::string(base) + "/quorvel-fuzz-XXXXXX";
-            if (mkdtemp(pattern.data()))
-                return pattern;
+            if (pattern.size() >= sizeof scratchFolderName || !mkdtemp(pattern.data()))
+                continue;
+            pattern.copy(scratchFolderName, pattern.size());
+            std::atexit(RemoveScratchFolder);
+            return pattern;
         }
         std::abort();
     }();

@@ -4,8 +4,8 @@
 #include "controls/Surface.h"
 #include "controls/TextLabel.h"
 #include "controls/ThemedControl.h"
-#include "tests/LookScope.h"
 #include "controls/Toggle.h"
+#include "tests/LookScope.h"
 #include "theme/Icons.h"
 #include "theme/Palette.h"
 

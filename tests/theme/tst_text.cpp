@@ -196,8 +196,10 @@ void TestText::wrappedRightToLeftLinesReachTheEdge_data() {
         "\u064A\u0644\u062A\u0641 \u0639\u0644\u0649 \u0639\u062F\u0629 \u0623\u0633\u0637\u0631 "
         "\u0641\u064A \u0645\u0633\u0627\u062D\u0629 \u0636\u064A\u0642\u0629 \u062C\u062F\u0627 "
         "\u0644\u0644\u062A\u062D\u0642\u0642 \u0645\u0646 \u0627\u0644\u0647\u0627\u0645\u0634");
-    QTest::newRow("Arabic, right to left, start edge") << arabic << Qt::Alignment(Qt::AlignRight) << true;
-    QTest::newRow("Arabic, right to left, end edge") << arabic << Qt::Alignment(Qt::AlignLeft) << true;
+    QTest::newRow("Arabic, right to left, start edge")
+        << arabic << Qt::Alignment(Qt::AlignRight) << true;
+    QTest::newRow("Arabic, right to left, end edge")
+        << arabic << Qt::Alignment(Qt::AlignLeft) << true;
     QTest::newRow("Latin, left to right")
         << QStringLiteral("every line of this long paragraph starts at the same edge of its box")
         << Qt::Alignment(Qt::AlignLeft) << false;
@@ -266,7 +268,8 @@ void TestText::shortBandCutsNoGlyph() {
         }
         {
             QPainter p(&band);
-            DrawTextIn(p, shortBand, text, TTextStyle(sizePt, Qt::white).Bold(), Qt::AlignLeft | layout);
+            DrawTextIn(p, shortBand, text, TTextStyle(sizePt, Qt::white).Bold(),
+                       Qt::AlignLeft | layout);
         }
         QVERIFY(LastInkColumn(whole) >= 0);
         QVERIFY2(band == whole, qPrintable(QString("layout %1").arg(int(layout))));
