@@ -2,6 +2,7 @@
 // steps that exist and ends: the self-test, locating and loading the data
 // file, and taking the language and theme from its settings.
 
+#include "app/AppIcon.h"
 #include "crypto/SelfTest.h"
 #include "crypto/VaultRandom.h"
 #include "lang/Language.h"
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     // The title names the data folder too, so it is set before anything else.
     QApplication::setApplicationName(QString::fromUtf8(kAppTitle));
     QApplication app(argc, argv);
+    SetDesktopIdentity(); // every window, the error boxes too, shows the logo
 
     std::string failedCase;
     bool selfTestPassed = false;

@@ -1,0 +1,31 @@
+#pragma once
+// The program's own icon: the brand logo on a transparent square, drawn by
+// the same code as the sidebar's logo so that the two never drift apart. The
+// desktop's launchers use data/quorvel.svg, a copy of the same shapes.
+
+#include <QIcon>
+#include <QImage>
+
+#include <array>
+
+// The name of the desktop entry (quorvel.desktop) and of the icon the
+// launchers show (quorvel.svg): one name, as freedesktop.org desktops match
+// a running program with its launcher by it.
+inline constexpr char kDesktopId[] = "quorvel";
+
+// The square sizes the icon carries, in pixels: what title bars, task bars,
+// window switchers and docks ask for.
+inline constexpr std::array<int, 8> kAppIconSizes = {16, 22, 24, 32, 48, 64, 128, 256};
+
+// The logo filling a Size x Size image, with a transparent background; a null
+// image when Size is not positive or the image cannot be allocated.
+QImage AppIconImage(int size);
+
+// The icon with one pixmap for each of kAppIconSizes.
+QIcon AppIcon();
+
+// Gives every window of the program the icon and names the desktop entry the
+// program belongs to, so that task bars and docks show the running program
+// under its launcher (on Wayland the entry's name is the window's app id).
+// Called once, after the QApplication exists.
+void SetDesktopIdentity();
