@@ -5,6 +5,7 @@
 #include "controls/StrengthBar.h"
 #include "controls/TextLabel.h"
 #include "controls/WebLink.h"
+#include "crypto/Bytes.h"
 #include "lang/Website.h"
 #include "login/LoginHero.h"
 #include "login/LoginScreen_p.h"
@@ -246,8 +247,11 @@ void TLoginScreen::LanguageChipClicked(TLanguage language) {
 
 void TLoginScreen::PasswordChanged() {
     ClearError();
-    if (FMode == lmCreateAdmin)
-        FStrengthMeter->SetLevel(PasswordStrength(FPasswordEdit->Text().toStdString()));
+    if (FMode != lmCreateAdmin)
+        return;
+    std::string utf8 = FPasswordEdit->Text().toStdString();
+    FStrengthMeter->SetLevel(PasswordStrength(utf8));
+    WipeText(utf8);
 }
 
 void TLoginScreen::ShowFieldError(const QString& message, TInputFrame* field) {
