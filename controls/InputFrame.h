@@ -46,8 +46,10 @@ public:
     // Left edge of the eye zone in left-to-right coordinates.
     int RevealZoneLeft() const;
 
+    // A grouping without a name of its own: the editor inside carries the
+    // field's name, and a screen reader would read a named frame around it
+    // as the same name once more.
     QAccessible::Role AccessibleRole() const override { return QAccessible::Grouping; }
-    QString AccessibleText() const override;
 
 protected:
     void Paint(QPainter& canvas) override;

@@ -12,6 +12,9 @@
 inline constexpr int32_t AccountIterations = 300000;
 // Random bytes of a new salt.
 inline constexpr int AccountSaltSize = 16;
+// The fewest characters a new password may have (creating the account,
+// changing the login); signing in accepts any non-empty password.
+inline constexpr int AccountMinPasswordLength = 6;
 
 // The stored-key form of a password: PBKDF2-HMAC-SHA256 over the password's
 // UTF-8 bytes exactly as typed and the salt read from hex (pairs that are not

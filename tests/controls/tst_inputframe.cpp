@@ -316,7 +316,9 @@ void TestInputFrame::accessibility() {
     QAccessibleInterface* frameAi = QAccessible::queryAccessibleInterface(&frame);
     QVERIFY(frameAi);
     QCOMPARE(frameAi->role(), QAccessible::Grouping);
-    QCOMPARE(frameAi->text(QAccessible::Name), QStringLiteral("Search entries"));
+    // Only the editor is named: a frame named alike is heard as a repeat.
+    QCOMPARE(frameAi->text(QAccessible::Name), QString());
+    QCOMPARE(frameAi->text(QAccessible::Description), QString());
 
     // A placeholder set on the editor directly is picked up at the next paint.
     frame.Edit()->setPlaceholderText(QStringLiteral("Find"));
