@@ -31,7 +31,8 @@ void TExpenseList::SetStore(const TStore* store) {
 void TExpenseList::SetItems(std::span<const TExpense* const> entries, const TExpense* select) {
     const TExpense* before = SelectedEntry();
     const TRowMetrics metrics{S(kTopMargin), S(kHeaderHeight), S(kEntryHeight), S(kBottomMargin)};
-    TListRows built = BuildListRows(entries, select, metrics);
+    TListRows built{std::move(FRows)};
+    BuildListRows(entries, select, metrics, built);
     FRows = std::move(built.Rows);
     FContentHeight = built.ContentHeight;
     FSelected = built.Selected;

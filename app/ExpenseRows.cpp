@@ -4,9 +4,10 @@
 
 #include <algorithm>
 
-TListRows BuildListRows(std::span<const TExpense* const> entries, const TExpense* select,
-                        const TRowMetrics& metrics) {
-    TListRows result;
+void BuildListRows(std::span<const TExpense* const> entries, const TExpense* select,
+                   const TRowMetrics& metrics, TListRows& result) {
+    result.Rows.clear();
+    result.Selected = -1;
     // Each entry row plus a header per day; reserving for one header per
     // entry would double the memory of a long list for nothing.
     result.Rows.reserve(entries.size() + entries.size() / 8 + 1);
@@ -28,7 +29,6 @@ TListRows BuildListRows(std::span<const TExpense* const> entries, const TExpense
         y += metrics.EntryHeight;
     }
     result.ContentHeight = y + metrics.BottomMargin;
-    return result;
 }
 
 size_t FirstRowBelow(const std::vector<TListRow>& rows, int64_t offset) {

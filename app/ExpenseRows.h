@@ -49,9 +49,11 @@ struct TListRows {
 };
 
 // The rows of entries sorted newest first: a header whenever the day
-// changes, then the entry. Linear in the number of entries.
-TListRows BuildListRows(std::span<const TExpense* const> entries, const TExpense* select,
-                        const TRowMetrics& metrics);
+// changes, then the entry. Linear in the number of entries. Into's rows
+// are replaced but their memory is kept: a refresh of a long list then
+// writes over pages it already has instead of faulting in fresh ones.
+void BuildListRows(std::span<const TExpense* const> entries, const TExpense* select,
+                   const TRowMetrics& metrics, TListRows& into);
 
 // The row whose span Top <= offset < Bottom holds the content offset, -1
 // when none does (margins, past the end).
