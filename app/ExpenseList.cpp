@@ -18,6 +18,9 @@ using namespace expenselist;
 TExpenseList::TExpenseList(QWidget* parent) : TThemedControl(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
+    // The list has no context menu, and a right click on it must not open
+    // one of a parent either.
+    setContextMenuPolicy(Qt::PreventContextMenu);
     InstallExpenseListAccessibility();
 }
 
@@ -30,6 +33,7 @@ void TExpenseList::SetStore(const TStore* store) {
 
 void TExpenseList::SetItems(std::span<const TExpense* const> entries, const TExpense* select) {
     const TExpense* before = SelectedEntry();
+    const QString nameBefore = AccessibleText();
     const TRowMetrics metrics{S(kTopMargin), S(kHeaderHeight), S(kEntryHeight), S(kBottomMargin)};
     TListRows built{std::move(FRows)};
     BuildListRows(entries, select, metrics, built);
@@ -41,6 +45,8 @@ void TExpenseList::SetItems(std::span<const TExpense* const> entries, const TExp
     if (FSelected >= 0)
         ScrollIntoView(FSelected);
     update();
+    if (AccessibleText() != nameBefore)
+        NotifyAccessibleNameChanged();
     if (SelectedEntry() != before)
         NotifySelectionChanged();
 }
@@ -81,7 +87,9 @@ QRect TExpenseList::DeleteButtonRect(int row) const {
     if (row < 0 || row >= int(FRows.size()))
         return {};
     const TListRow& r = FRows[size_t(row)];
-    const int top = int(r.Top - FScrollY) + (r.Height - S(kButtonSize)) / 2;
+    // Rows far outside the view stay far outside, without overflowing.
+    const int rowTop = int(std::clamp<int64_t>(r.Top - FScrollY, -kFarAway, kFarAway));
+    const int top = rowTop + (r.Height - S(kButtonSize)) / 2;
     const int right = width() - S(kButtonsFromRight);
     return EdgeRect(right - S(kButtonSize), top, right, top + S(kButtonSize));
 }

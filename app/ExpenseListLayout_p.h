@@ -43,6 +43,10 @@ constexpr int kThumbMinHeight = 32;
 constexpr int kThumbRadius = 3;
 constexpr int kDragZone = 12;
 
+// Where rows far outside the view are placed when one is asked for its
+// buttons: well outside any control, well inside an int.
+constexpr int kFarAway = 1 << 28;
+
 // One wheel notch.
 constexpr int kWheelNotch = 120;
 
