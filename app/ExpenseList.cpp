@@ -1,0 +1,336 @@
+#include "app/ExpenseList.h"
+
+#include "app/ExpenseListAccessible_p.h"
+#include "app/ExpenseListLayout_p.h"
+#include "lang/DateText.h"
+#include "lang/Language.h"
+#include "store/Store.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+using namespace expenselist;
+
+TExpenseList::TExpenseList(QWidget* parent) : TThemedControl(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    // The list has no context menu, and a right click on it must not open
+    // one of a parent either.
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    InstallExpenseListAccessibility();
+}
+
+void TExpenseList::SetStore(const TStore* store) {
+    if (store == FStore)
+        return;
+    FStore = store;
+    update();
+}
+
+void TExpenseList::SetItems(std::span<const TExpense* const> entries, const TExpense* select) {
+    const TExpense* before = SelectedEntry();
+    const QString nameBefore = AccessibleText();
+    const TRowMetrics metrics{S(kTopMargin), S(kHeaderHeight), S(kEntryHeight), S(kBottomMargin)};
+    TListRows built{std::move(FRows)};
+    BuildListRows(entries, select, metrics, built);
+    FRows = std::move(built.Rows);
+    FContentHeight = built.ContentHeight;
+    FSelected = built.Selected;
+    SetHover(-1, rpNone);
+    SetScrollY(FScrollY);
+    if (FSelected >= 0)
+        ScrollIntoView(FSelected);
+    update();
+    if (AccessibleText() != nameBefore)
+        NotifyAccessibleNameChanged();
+    if (SelectedEntry() != before)
+        NotifySelectionChanged();
+}
+
+void TExpenseList::SetEmptyTexts(const QString& title, const QString& hint) {
+    if (title == FEmptyTitle && hint == FEmptyHint)
+        return;
+    FEmptyTitle = title;
+    FEmptyHint = hint;
+    update();
+    if (FRows.empty())
+        NotifyAccessibleNameChanged();
+}
+
+const TExpense* TExpenseList::SelectedEntry() const {
+    if (FSelected < 0 || FSelected >= int(FRows.size()))
+        return nullptr;
+    return FRows[size_t(FSelected)].Entry;
+}
+
+int64_t TExpenseList::MaxScroll() const {
+    return std::max<int64_t>(0, FContentHeight - height());
+}
+
+TScrollThumb TExpenseList::Thumb() const {
+    return ScrollThumb(height(), FContentHeight, FScrollY, S(kThumbMinHeight));
+}
+
+QRect TExpenseList::ThumbRect() const {
+    const TScrollThumb thumb = Thumb();
+    if (!thumb.Present)
+        return {};
+    return EdgeRect(width() - S(kThumbLeftFromRight), thumb.Top, width() - S(kThumbRightFromRight),
+                    thumb.Top + thumb.Height);
+}
+
+QRect TExpenseList::DeleteButtonRect(int row) const {
+    if (row < 0 || row >= int(FRows.size()))
+        return {};
+    const TListRow& r = FRows[size_t(row)];
+    // Rows far outside the view stay far outside, without overflowing.
+    const int rowTop = int(std::clamp<int64_t>(r.Top - FScrollY, -kFarAway, kFarAway));
+    const int top = rowTop + (r.Height - S(kButtonSize)) / 2;
+    const int right = width() - S(kButtonsFromRight);
+    return EdgeRect(right - S(kButtonSize), top, right, top + S(kButtonSize));
+}
+
+QRect TExpenseList::EditButtonRect(int row) const {
+    return DeleteButtonRect(row).translated(-(S(kButtonSize) + S(kButtonGap)), 0);
+}
+
+QString TExpenseList::AccessibleText() const {
+    for (const TListRow& row : FRows) {
+        if (row.Entry)
+            return Qs(Tr(row.Entry->IsIncome ? sTabIncomes : sTabExpenses));
+    }
+    return FEmptyTitle.isEmpty() ? Qs(Tr(sTabExpenses)) : FEmptyTitle;
+}
+
+QString TExpenseList::RowText(int row) const {
+    if (row < 0 || row >= int(FRows.size()))
+        return {};
+    const TListRow& r = FRows[size_t(row)];
+    const QString day = Qs(DayHeaderText(r.Day));
+    if (r.Kind == rkHeader)
+        return day + ", " + MoneyOf(r.DayTotal, DayIsIncome(row));
+    const TExpense& entry = *r.Entry;
+    QStringList parts{day};
+    if (!entry.Description.empty())
+        parts << Qs(entry.Description);
+    parts << CategoryLookOf(entry).Name << MoneyOf(entry.Amount, entry.IsIncome);
+    return parts.join(", ");
+}
+
+bool TExpenseList::DayIsIncome(int header) const {
+    const size_t next = size_t(header) + 1;
+    return next < FRows.size() && FRows[next].Entry && FRows[next].Entry->IsIncome;
+}
+
+TExpenseCategoryLook TExpenseList::CategoryLookOf(const TExpense& entry) const {
+    const TCategory* category = FStore ? FStore->FindCategory(entry.CategoryId) : nullptr;
+    if (!category)
+        return {Qs(Tr(sUncategorized)), ikInbox, QColor(kUncategorizedColor)};
+    const TIconKind icon = IconByName(category->Icon);
+    return {Qs(category->Name), icon == ikNone ? ikTag : icon,
+            CategoryColor(Qs(category->Name), Qs(category->Color))};
+}
+
+QString TExpenseList::MoneyOf(TAmountSum amount, bool income) const {
+    const QString money = SumMoneyText(amount, FStore ? FStore->Currency : std::string());
+    return income ? "+" + money : money;
+}
+
+void TExpenseList::SetScrollY(int64_t scrollY) {
+    scrollY = std::clamp<int64_t>(scrollY, 0, MaxScroll());
+    if (scrollY == FScrollY)
+        return;
+    FScrollY = scrollY;
+    update();
+}
+
+void TExpenseList::ScrollIntoView(int row) {
+    if (row < 0 || row >= int(FRows.size()))
+        return;
+    const TListRow& r = FRows[size_t(row)];
+    // The day's header stays in view above its first entry.
+    int64_t wantedTop = r.Top;
+    if (row > 0 && FRows[size_t(row) - 1].Kind == rkHeader)
+        wantedTop = FRows[size_t(row) - 1].Top;
+    if (wantedTop < FScrollY)
+        SetScrollY(wantedTop);
+    else if (r.Bottom() > FScrollY + height())
+        SetScrollY(r.Bottom() - height());
+}
+
+void TExpenseList::SelectIndex(int row) {
+    if (row < 0 || row >= int(FRows.size()) || FRows[size_t(row)].Kind != rkEntry)
+        return;
+    ScrollIntoView(row);
+    if (row == FSelected)
+        return;
+    FSelected = row;
+    update();
+    NotifySelectionChanged();
+}
+
+void TExpenseList::MoveSelection(int step) {
+    if (FRows.empty())
+        return;
+    int from = FSelected;
+    if (from < 0)
+        from = step > 0 ? -1 : int(FRows.size());
+    SelectIndex(NextEntryRow(FRows, from, step));
+}
+
+void TExpenseList::NotifySelectionChanged() {
+    AnnounceExpenseListSelection(this, FSelected);
+}
+
+int TExpenseList::EntryRowAt(int y) const {
+    const int row = RowAtOffset(FRows, FScrollY + y);
+    return row >= 0 && FRows[size_t(row)].Kind == rkEntry ? row : -1;
+}
+
+TRowPart TExpenseList::PartAt(int row, QPoint pos) const {
+    if (row < 0)
+        return rpNone;
+    const QPoint at(MirrorX(pos.x()), pos.y());
+    if (EditButtonRect(row).contains(at))
+        return rpEdit;
+    if (DeleteButtonRect(row).contains(at))
+        return rpDelete;
+    return rpBody;
+}
+
+void TExpenseList::SetHover(int row, TRowPart part) {
+    if (row == FHover && part == FHoverPart)
+        return;
+    FHover = row;
+    FHoverPart = part;
+    const bool onButton = part == rpEdit || part == rpDelete;
+    setToolTip(part == rpEdit     ? Qs(Tr(sEditHint))
+               : part == rpDelete ? Qs(Tr(sDeleteHint))
+                                  : QString());
+    if (onButton)
+        setCursor(Qt::PointingHandCursor);
+    else
+        unsetCursor();
+    update();
+}
+
+void TExpenseList::RequestForSelected(const TEntryEvent& event) {
+    const TExpense* entry = SelectedEntry();
+    if (entry && event)
+        event(this, *entry);
+}
+
+void TExpenseList::resizeEvent(QResizeEvent* event) {
+    TThemedControl::resizeEvent(event);
+    SetScrollY(FScrollY);
+}
+
+void TExpenseList::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    if (focusPolicy() & Qt::ClickFocus)
+        setFocus(Qt::MouseFocusReason);
+    const QPoint pos = event->position().toPoint();
+    if (Thumb().Present && MirrorX(pos.x()) >= width() - S(kDragZone)) {
+        FDragging = true;
+        FDragStartY = pos.y();
+        FDragStartScroll = FScrollY;
+        return;
+    }
+    const int row = EntryRowAt(pos.y());
+    if (row < 0)
+        return;
+    // The part as clicked: selecting may scroll the row, and the buttons
+    // with it, but the user meant what was under the mouse.
+    const TRowPart part = PartAt(row, pos);
+    const TExpense& entry = *FRows[size_t(row)].Entry;
+    SelectIndex(row);
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (part == rpEdit && OnEditEntry)
+        OnEditEntry(this, entry);
+    else if (part == rpDelete && OnDeleteEntry)
+        OnDeleteEntry(this, entry);
+}
+
+void TExpenseList::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint pos = event->position().toPoint();
+    if (FDragging) {
+        const TScrollThumb thumb = Thumb();
+        const int travel = height() - thumb.Height;
+        if (thumb.Present && travel > 0) {
+            const int64_t moved =
+                DivRoundHalfEven(__int128(MaxScroll()) * (pos.y() - FDragStartY), travel);
+            SetScrollY(FDragStartScroll + moved);
+        }
+        return;
+    }
+    const int row = EntryRowAt(pos.y());
+    SetHover(row, PartAt(row, pos));
+}
+
+void TExpenseList::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    FDragging = false;
+}
+
+void TExpenseList::mouseDoubleClickEvent(QMouseEvent* event) {
+    event->accept();
+    if (FHoverPart == rpBody)
+        RequestForSelected(OnEditEntry);
+}
+
+void TExpenseList::leaveEvent(QEvent* event) {
+    TThemedControl::leaveEvent(event);
+    SetHover(-1, rpNone);
+}
+
+void TExpenseList::wheelEvent(QWheelEvent* event) {
+    event->accept();
+    // One notch (120) scrolls one entry row; the division truncates toward
+    // zero, like the notch arithmetic of the platform.
+    const int64_t delta = event->angleDelta().y();
+    SetScrollY(FScrollY - delta * S(kEntryHeight) / kWheelNotch);
+}
+
+void TExpenseList::keyPressEvent(QKeyEvent* event) {
+    // Keys with Ctrl, Alt or Meta belong to the window's shortcuts.
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        TThemedControl::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        RequestForSelected(OnEditEntry);
+        break;
+    case Qt::Key_Delete:
+        RequestForSelected(OnDeleteEntry);
+        break;
+    case Qt::Key_Up:
+        MoveSelection(-1);
+        break;
+    case Qt::Key_Down:
+        MoveSelection(+1);
+        break;
+    case Qt::Key_Home:
+        SelectIndex(NextEntryRow(FRows, -1, +1));
+        break;
+    case Qt::Key_End:
+        SelectIndex(NextEntryRow(FRows, int(FRows.size()), -1));
+        break;
+    case Qt::Key_PageUp:
+        SetScrollY(FScrollY - height());
+        break;
+    case Qt::Key_PageDown:
+        SetScrollY(FScrollY + height());
+        break;
+    default:
+        TThemedControl::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}

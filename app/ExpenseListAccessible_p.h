@@ -1,0 +1,12 @@
+#pragma once
+// How the entry list speaks to assistive technology: the list is a list
+// whose rows are its accessible children, each read like the row itself
+// (day, title, category, amount), and a selection that moves is announced on
+// the row it moved to. Private to the list.
+
+class TExpenseList;
+
+// Installs the list's accessibility interface (once per program).
+void InstallExpenseListAccessibility();
+// Tells assistive tools that the selection moved to row Row (-1: none).
+void AnnounceExpenseListSelection(TExpenseList* list, int row);

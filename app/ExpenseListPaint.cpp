@@ -1,0 +1,223 @@
+// The entry list's painting: the empty state, or the rows in view (shapes
+// into the layer, then their texts) with the scrollbar's thumb and the focus
+// ring. Everything is laid out left to right; the layer and DrawText mirror.
+
+#include "app/ExpenseList.h"
+
+#include "app/ExpenseListLayout_p.h"
+#include "lang/DateText.h"
+#include "store/Store.h"
+#include "theme/Icons.h"
+#include "theme/Palette.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+using namespace expenselist;
+
+namespace {
+
+// The empty state: a tinted disc with the wallet, the title below the
+// middle, the hint under it.
+constexpr int kEmptyDiscRadius = 34;
+constexpr int kEmptyDiscAboveMiddle = 44;
+constexpr int kEmptyIconSize = 34;
+constexpr int kEmptyTitleInset = 16;
+constexpr int kEmptyTitleHeight = 28;
+constexpr int kEmptyHintInset = 40;
+constexpr int kEmptyHintTop = 30;
+constexpr int kEmptyHintBottom = 80;
+constexpr int kEmptyTitlePt = 13;
+constexpr int kEmptyHintPt = 10;
+
+// Header rows: the separator above every day but the first, the day's
+// label and its total.
+constexpr int kSeparatorLeft = 16;
+constexpr int kSeparatorRightInset = 20;
+constexpr int kSeparatorTop = 8;
+constexpr float kSeparatorFade = 0.4f;
+constexpr int kHeaderTextTop = 14;
+constexpr int kHeaderLabelLeft = 20;
+constexpr int kHeaderLabelRightInset = 200;
+constexpr int kHeaderTotalLeftInset = 220;
+constexpr int kHeaderPt = 9;
+
+// Entry rows: the highlight, the category badge and the text columns.
+constexpr int kHighlightLeft = 8;
+constexpr int kHighlightRightInset = 14;
+constexpr int kHighlightInsetY = 2;
+constexpr int kHighlightRadius = 12;
+constexpr int kBadgeLeft = 18;
+constexpr int kBadgeSize = 40;
+constexpr int kBadgeRadius = 12;
+constexpr int kBadgeIconSize = 20;
+constexpr int kTextGap = 14;
+constexpr int kTitleTop = 11;
+constexpr int kTitleMiddleOffset = 2;
+constexpr int kSubtitleBottomInset = 10;
+constexpr int kTitleRightInset = 260;
+constexpr int kAmountLeftInset = 170;
+constexpr int kAmountRightInset = 28;
+constexpr int kTitlePt = 10;
+constexpr int kSubtitlePt = 9;
+constexpr int kAmountPt = 11;
+
+constexpr float kEditHoverTowardsText = 0.1f;
+constexpr float kThumbFade = 0.4f;
+
+} // namespace
+
+void TExpenseList::Paint(QPainter& canvas) {
+    if (FRows.empty()) {
+        PaintEmpty(canvas);
+        return;
+    }
+    const int h = height();
+    const size_t first = FirstRowBelow(FRows, FScrollY);
+    {
+        TLayer layer = NewControlLayer(ParentBackgroundColor());
+        for (size_t i = first; i < FRows.size() && FRows[i].Top - FScrollY < h; ++i)
+            PaintRowShapes(layer, int(i), int(FRows[i].Top - FScrollY));
+        if (const QRect thumb = ThumbRect(); !thumb.isNull()) {
+            FillRoundRect(layer, thumb.left(), thumb.top(), thumb.left() + thumb.width(),
+                          thumb.top() + thumb.height(), S(kThumbRadius),
+                          Blend(Palette(prTextFaint), ParentBackgroundColor(), kThumbFade));
+        }
+        PaintFocusRing(layer);
+        BlitLayer(canvas, layer);
+    }
+    for (size_t i = first; i < FRows.size() && FRows[i].Top - FScrollY < h; ++i)
+        PaintRowTexts(canvas, int(i), int(FRows[i].Top - FScrollY));
+}
+
+void TExpenseList::PaintEmpty(QPainter& canvas) {
+    const int w = width(), h = height();
+    {
+        TLayer layer = NewControlLayer(ParentBackgroundColor());
+        FillCircle(layer, w / 2.0f, h / 2.0f - S(kEmptyDiscAboveMiddle), S(kEmptyDiscRadius),
+                   Palette(prAccentSoft));
+        DrawIcon(layer, ikWallet, w / 2.0f - S(kEmptyIconSize) / 2.0f,
+                 h / 2.0f - S(kEmptyDiscAboveMiddle) - S(kEmptyIconSize) / 2.0f, S(kEmptyIconSize),
+                 Palette(prAccent));
+        PaintFocusRing(layer);
+        BlitLayer(canvas, layer);
+    }
+    const int middle = h / 2;
+    DrawText(canvas,
+             EdgeRect(S(kEmptyTitleInset), middle, w - S(kEmptyTitleInset),
+                      middle + S(kEmptyTitleHeight)),
+             FEmptyTitle, TTextStyle(kEmptyTitlePt, prText).Bold(), Qt::AlignCenter);
+    DrawText(canvas,
+             EdgeRect(S(kEmptyHintInset), middle + S(kEmptyHintTop), w - S(kEmptyHintInset),
+                      middle + S(kEmptyHintBottom)),
+             FEmptyHint, TTextStyle(kEmptyHintPt, prTextMuted).WordWrap(),
+             Qt::AlignHCenter | Qt::AlignTop);
+}
+
+void TExpenseList::PaintFocusRing(QPainter& layer) const {
+    if (!hasFocus())
+        return;
+    // Around the selected row when it is in view (the row the keys act on),
+    // else around the whole list.
+    if (FSelected >= 0) {
+        const TListRow& row = FRows[size_t(FSelected)];
+        const int64_t y = row.Top - FScrollY;
+        if (y + row.Height > 0 && y < height()) {
+            StrokeFocusRing(layer, S(kHighlightLeft), float(y + S(kHighlightInsetY)),
+                            width() - S(kHighlightRightInset),
+                            float(y + row.Height - S(kHighlightInsetY)), S(kHighlightRadius));
+            return;
+        }
+    }
+    StrokeFocusRing(layer, 0, 0, width(), height(), S(kHighlightRadius));
+}
+
+void TExpenseList::PaintRowShapes(QPainter& layer, int index, int y) const {
+    const TListRow& row = FRows[size_t(index)];
+    const int w = width();
+    const QColor bg = ParentBackgroundColor();
+    if (row.Kind == rkHeader) {
+        if (index > 0) {
+            const int lineY = y + S(kSeparatorTop);
+            FillRoundRect(layer, S(kSeparatorLeft), lineY, w - S(kSeparatorRightInset), lineY + 1,
+                          0, Blend(Palette(prBorder), bg, kSeparatorFade));
+        }
+        return;
+    }
+
+    const bool selected = index == FSelected;
+    const bool hovered = index == FHover;
+    if (selected || hovered) {
+        // With the focus the ring goes around the selected row, its fill
+        // moving inwards to leave the ring's gap.
+        const float inset = selected && hasFocus() ? FocusRingRoom() : 0.0f;
+        FillRoundRect(layer, S(kHighlightLeft) + inset, y + S(kHighlightInsetY) + inset,
+                      w - S(kHighlightRightInset) - inset,
+                      y + row.Height - S(kHighlightInsetY) - inset,
+                      std::max(S(kHighlightRadius) - inset, 0.0f),
+                      Palette(selected ? prAccentSoft : prSurfaceAlt));
+    }
+
+    const TExpenseCategoryLook look = CategoryLookOf(*row.Entry);
+    const float badgeTop = y + (row.Height - S(kBadgeSize)) / 2.0f;
+    FillRoundRect(layer, S(kBadgeLeft), badgeTop, S(kBadgeLeft) + S(kBadgeSize),
+                  badgeTop + S(kBadgeSize), S(kBadgeRadius), look.Color);
+    DrawIcon(layer, look.Icon, S(kBadgeLeft) + (S(kBadgeSize) - S(kBadgeIconSize)) / 2.0f,
+             y + (row.Height - S(kBadgeIconSize)) / 2.0f, S(kBadgeIconSize), QColor(Qt::white));
+
+    if (!selected && !hovered)
+        return;
+    const QRect edit = EditButtonRect(index);
+    if (hovered && FHoverPart == rpEdit) {
+        FillRoundRect(layer, edit.left(), edit.top(), edit.left() + edit.width(),
+                      edit.top() + edit.height(), S(kButtonRadius),
+                      Blend(Palette(prSurfaceAlt), Palette(prText), kEditHoverTowardsText));
+    }
+    DrawIcon(layer, ikEdit, edit.left() + S(kButtonIconInset), edit.top() + S(kButtonIconInset),
+             S(kButtonIconSize), Palette(prTextMuted));
+    const QRect trash = DeleteButtonRect(index);
+    if (hovered && FHoverPart == rpDelete) {
+        FillRoundRect(layer, trash.left(), trash.top(), trash.left() + trash.width(),
+                      trash.top() + trash.height(), S(kButtonRadius), Palette(prDangerSoft));
+    }
+    DrawIcon(layer, ikTrash, trash.left() + S(kButtonIconInset), trash.top() + S(kButtonIconInset),
+             S(kButtonIconSize), Palette(prDanger));
+}
+
+void TExpenseList::PaintRowTexts(QPainter& canvas, int index, int y) const {
+    const TListRow& row = FRows[size_t(index)];
+    const int w = width();
+    const int bottom = y + row.Height;
+    if (row.Kind == rkHeader) {
+        const int top = y + S(kHeaderTextTop);
+        DrawText(canvas, EdgeRect(S(kHeaderLabelLeft), top, w - S(kHeaderLabelRightInset), bottom),
+                 Qs(DayHeaderText(row.Day)), TTextStyle(kHeaderPt, prTextMuted).Bold());
+        const bool income = DayIsIncome(index);
+        DrawText(canvas,
+                 EdgeRect(w - S(kHeaderTotalLeftInset), top, w - S(kAmountRightInset), bottom),
+                 MoneyOf(row.DayTotal, income),
+                 TTextStyle(kHeaderPt, income ? prSuccess : prTextMuted).Bold(),
+                 Qt::AlignRight | Qt::AlignVCenter);
+        return;
+    }
+
+    const TExpense& entry = *row.Entry;
+    const QString category = CategoryLookOf(entry).Name;
+    const int left = S(kBadgeLeft) + S(kBadgeSize) + S(kTextGap);
+    const int right = w - S(kTitleRightInset);
+    const TTextStyle titleStyle = TTextStyle(kTitlePt, prText).Bold();
+    if (entry.Description.empty()) {
+        DrawText(canvas, EdgeRect(left, y, right, bottom), category, titleStyle);
+    } else {
+        const int middle = y + row.Height / 2 + S(kTitleMiddleOffset);
+        DrawText(canvas, EdgeRect(left, y + S(kTitleTop), right, middle), Qs(entry.Description),
+                 titleStyle);
+        DrawText(canvas, EdgeRect(left, middle, right, bottom - S(kSubtitleBottomInset)), category,
+                 TTextStyle(kSubtitlePt, prTextMuted));
+    }
+    DrawText(canvas, EdgeRect(w - S(kAmountLeftInset), y, w - S(kAmountRightInset), bottom),
+             MoneyOf(entry.Amount, entry.IsIncome),
+             TTextStyle(kAmountPt, entry.IsIncome ? prSuccess : prText).Bold(),
+             Qt::AlignRight | Qt::AlignVCenter);
+}

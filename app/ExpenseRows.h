@@ -1,0 +1,80 @@
+#pragma once
+// The rows of the entry list and the arithmetic of its scrolling, apart from
+// the widget: the sorted entries become one header row per calendar day
+// followed by that day's entry rows, stacked from the top. Everything here
+// is plain data and pure functions, so it is cheap to test and the widget
+// only asks "which row is at y" or "which rows are in view", answered by
+// binary search so that a list of a million entries paints as fast as a
+// short one.
+
+#include "app/AmountSum.h"
+#include "lang/Calendar.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+class TExpense;
+
+enum TListRowKind : int { rkHeader = 0, rkEntry = 1 };
+
+// One row of the list. Tops and heights are device-independent pixels in
+// content coordinates (0 is the top of the first row's margin); a list of
+// tens of millions of entries is taller than 2^31 pixels, hence 64 bits.
+struct TListRow {
+    TListRowKind Kind = rkEntry;
+    TDate Day;
+    // Header rows: the sum of the day's amounts (exact, see AmountSum.h);
+    // entry rows: 0.
+    TAmountSum DayTotal = 0;
+    const TExpense* Entry = nullptr; // entry rows only; not owned
+    int64_t Top = 0;
+    int Height = 0;
+
+    int64_t Bottom() const { return Top + Height; }
+};
+
+// The lengths the rows are stacked with, already scaled.
+struct TRowMetrics {
+    int TopMargin = 0;
+    int HeaderHeight = 0;
+    int EntryHeight = 0;
+    int BottomMargin = 0;
+};
+
+struct TListRows {
+    std::vector<TListRow> Rows;
+    int64_t ContentHeight = 0; // all rows and both margins
+    int Selected = -1;         // the row of the entry to select, -1 for none
+};
+
+// The rows of entries sorted newest first: a header whenever the day
+// changes, then the entry. Linear in the number of entries. Into's rows
+// are replaced but their memory is kept: a refresh of a long list then
+// writes over pages it already has instead of faulting in fresh ones.
+void BuildListRows(std::span<const TExpense* const> entries, const TExpense* select,
+                   const TRowMetrics& metrics, TListRows& into);
+
+// The row whose span Top <= offset < Bottom holds the content offset, -1
+// when none does (margins, past the end).
+int RowAtOffset(const std::vector<TListRow>& rows, int64_t offset);
+// The first row whose bottom lies below the content offset: where painting
+// of a view scrolled to that offset starts. rows.size() when none.
+size_t FirstRowBelow(const std::vector<TListRow>& rows, int64_t offset);
+
+// From row `from` (may be -1 or rows.size()), the next entry row in the
+// direction of step (+1 or -1), skipping headers; -1 when the list ends
+// first.
+int NextEntryRow(const std::vector<TListRow>& rows, int from, int step);
+
+// Num / den rounded to the nearest integer, halves to the even one; den > 0.
+int64_t DivRoundHalfEven(__int128 num, int64_t den);
+
+// The scrollbar's thumb of a view of viewHeight over content of
+// contentHeight scrolled by scrollY: only when the content is taller.
+struct TScrollThumb {
+    bool Present = false;
+    int Top = 0;
+    int Height = 0;
+};
+TScrollThumb ScrollThumb(int viewHeight, int64_t contentHeight, int64_t scrollY, int minHeight);

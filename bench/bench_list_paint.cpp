@@ -1,0 +1,100 @@
+// quorvel-bench list-paint N: one paint of the main view's entry list alone,
+// 1180 x 760, offscreen, holding N entries (three a day, newest first), at
+// the top and scrolled to the end; and the SetItems that builds its rows.
+// The paint touches only the rows in view, so it should not grow with N;
+// SetItems is linear.
+
+#include "app/ExpenseList.h"
+#include "bench/Bench.h"
+#include "lang/Calendar_p.h"
+#include "lang/Language.h"
+#include "store/Store.h"
+#include "theme/Palette.h"
+
+#include <QApplication>
+#include <QImage>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+constexpr int kRuns = 15;
+constexpr int kWidth = 1180;
+constexpr int kHeight = 760;
+constexpr int kPerDay = 3;
+
+TDateTime BenchNow() {
+    return {{2025, 12, 20}, 12, 0, 0};
+}
+
+double MsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+
+// Median milliseconds of one paint into an image of the list's size.
+double TimePaint(TExpenseList& list) {
+    QImage image(list.size(), QImage::Format_ARGB32_Premultiplied);
+    std::vector<double> samples;
+    for (int run = 0; run < kRuns; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        list.render(&image);
+        samples.push_back(MsSince(start));
+    }
+    return bench::Median(samples);
+}
+
+int RunListPaint(const std::vector<std::string>& args) {
+    if (args.empty() || std::atol(args[0].c_str()) <= 0) {
+        std::fprintf(stderr, "usage: quorvel-bench list-paint N\n");
+        return 2;
+    }
+    const long count = std::atol(args[0].c_str());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char name[] = "quorvel-bench";
+    char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    SetClock(BenchNow);
+    SetCurrentLanguage(lgEnglish);
+    SetTheme(false);
+
+    TStore store("/nonexistent/data.json");
+    store.SeedExpenseCategories();
+    store.Entries.Reserve(size_t(count));
+    std::vector<const TExpense*> entries;
+    entries.reserve(size_t(count));
+    for (long i = 0; i < count; ++i) {
+        const TCategory& category = store.CategoryAt(int(i % store.CategoryCount()));
+        entries.push_back(&store.AddEntry(AddDays(BenchNow().Date, -(i / kPerDay)), 100 + i % 5000,
+                                          category.Id, "Market bread and coffee", false));
+    }
+
+    TExpenseList list;
+    list.resize(kWidth, kHeight);
+    list.SetStore(&store);
+    std::vector<double> builds;
+    for (int run = 0; run < kRuns; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        list.SetItems(entries, entries.front());
+        builds.push_back(MsSince(start));
+    }
+    const double top = TimePaint(list);
+    list.SetItems(entries, entries.back());
+    const double end = TimePaint(list);
+    SetClock(nullptr);
+
+    std::printf("entries: %ld\n", count);
+    std::printf("list_paint_ms: %.2f ms\n", top);
+    std::printf("list_paint_end_ms: %.2f ms\n", end);
+    std::printf("list_setitems_ms: %.2f ms\n", bench::Median(builds));
+    return 0;
+}
+
+} // namespace
+
+QUORVEL_BENCH("list-paint", "N", RunListPaint);
