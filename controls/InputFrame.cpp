@@ -167,11 +167,6 @@ int TInputFrame::RevealZoneLeft() const {
     return width() - Scale(kEyeZone);
 }
 
-QString TInputFrame::AccessibleText() const {
-    const QWidget* editor = Editor();
-    return editor ? editor->accessibleName() : QString();
-}
-
 void TInputFrame::SyncEditorAccessibleName() {
     // An editor without a name of its own is named by its placeholder; a
     // name an owner gave it is left alone.

@@ -46,8 +46,11 @@ public:
     // Left edge of the eye zone in left-to-right coordinates.
     int RevealZoneLeft() const;
 
+    // The frame is only a container for assistive tools: the editor carries
+    // the field's name, so a reader says it once (naming the frame too made
+    // it say the name again for the frame).
     QAccessible::Role AccessibleRole() const override { return QAccessible::Grouping; }
-    QString AccessibleText() const override;
+    QString AccessibleText() const override { return QString(); }
 
 protected:
     void Paint(QPainter& canvas) override;

@@ -313,10 +313,14 @@ void TestInputFrame::accessibility() {
     QVERIFY(editAi);
     QCOMPARE(editAi->role(), QAccessible::EditableText);
     QCOMPARE(editAi->text(QAccessible::Name), QStringLiteral("Search entries"));
+    // The editor alone carries the name: a reader entering the field says it
+    // once, not again for the frame around it.
     QAccessibleInterface* frameAi = QAccessible::queryAccessibleInterface(&frame);
     QVERIFY(frameAi);
     QCOMPARE(frameAi->role(), QAccessible::Grouping);
-    QCOMPARE(frameAi->text(QAccessible::Name), QStringLiteral("Search entries"));
+    QCOMPARE(editAi->parent(), frameAi);
+    QCOMPARE(frameAi->text(QAccessible::Name), QString());
+    QCOMPARE(frameAi->text(QAccessible::Description), QString());
 
     // A placeholder set on the editor directly is picked up at the next paint.
     frame.Edit()->setPlaceholderText(QStringLiteral("Find"));
@@ -331,10 +335,22 @@ void TestInputFrame::accessibility() {
     Render(&frame);
     QCOMPARE(editAi->text(QAccessible::Name), QStringLiteral("Description"));
 
+    QCOMPARE(frameAi->text(QAccessible::Name), QString());
+
     TInputFrame memo(nullptr, ikNone, false, true);
     memo.SetPlaceholder(QStringLiteral("Note"));
     QCOMPARE(QAccessible::queryAccessibleInterface(memo.Memo())->text(QAccessible::Name),
              QStringLiteral("Note"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(&memo)->text(QAccessible::Name), QString());
+
+    // A password field: named once, on the editor, and its text never read
+    // out as the name.
+    TInputFrame password(nullptr, ikLock, true, false);
+    password.SetPlaceholder(QStringLiteral("Password"));
+    password.SetText(QStringLiteral("secret"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(password.Edit())->text(QAccessible::Name),
+             QStringLiteral("Password"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(&password)->text(QAccessible::Name), QString());
 }
 
 QTEST_MAIN(TestInputFrame)
