@@ -601,10 +601,10 @@ void TestNavList::menuKeys() {
     list->OnChange = [&](QObject*) { ++changes; };
     list->OnItemMenu = [&](QObject* sender, const QString& menuKey, const QPoint& point) {
         QCOMPARE(sender, list);
-        // The owner may rebuild the rows before it reads the key.
+        // The owner may rebuild the rows (here with fewer) before it reads
+        // the key.
         list->Clear();
-        FillSections(*list);
-        list->SelectKey(menuKey);
+        list->AddItem("All expenses", "all", ikGrid, "12", false);
         calls.append({menuKey, point});
     };
 
