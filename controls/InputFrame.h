@@ -46,10 +46,11 @@ public:
     // Left edge of the eye zone in left-to-right coordinates.
     int RevealZoneLeft() const;
 
-    // A grouping without a name of its own: the editor inside carries the
-    // field's name, and a screen reader would read a named frame around it
-    // as the same name once more.
+    // The frame is only a container for assistive tools: the editor carries
+    // the field's name, so a reader says it once (naming the frame too made
+    // it say the name again for the frame).
     QAccessible::Role AccessibleRole() const override { return QAccessible::Grouping; }
+    QString AccessibleText() const override { return QString(); }
 
 protected:
     void Paint(QPainter& canvas) override;

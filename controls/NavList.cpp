@@ -5,6 +5,8 @@
 #include "theme/Palette.h"
 
 #include <QAccessibleWidget>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -55,7 +57,8 @@ constexpr int kBadgeSizePt = 9;
 
 // Screen readers see the rows as the list's children: headers as static text,
 // rows as selectable list items named by their caption, with the badge as
-// description, that an assistive tool can select.
+// description, that an assistive tool can select. The selected row holds the
+// focus while the list has it, so a reader follows the arrow keys.
 class TNavRowAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
     TNavRowAccessible(TNavList* list, int index) : FList(list), FIndex(index) {}
@@ -103,6 +106,8 @@ public:
         if (!IsHeader()) {
             st.selectable = true;
             st.selected = FIndex == FList->ItemIndex();
+            st.focusable = true;
+            st.focused = st.selected && FList->hasFocus();
         }
         return st;
     }
@@ -143,6 +148,12 @@ public:
     }
 
     int childCount() const override { return List()->Count(); }
+    QAccessibleInterface* focusChild() const override {
+        const int selected = List()->ItemIndex();
+        if (!List()->hasFocus() || selected < 0 || List()->Items()[selected].IsHeader)
+            return nullptr;
+        return child(selected);
+    }
     QAccessibleInterface* child(int index) const override {
         if (index < 0 || index >= List()->Count())
             return nullptr;
@@ -199,7 +210,9 @@ QString UpperAscii(const QString& text) {
 
 TNavList::TNavList(QWidget* parent) : TThemedControl(parent) {
     setMouseTracking(true);
-    setFocusPolicy(Qt::NoFocus);
+    // Tab only: a click selects without taking the focus from where the
+    // user was typing (the search box).
+    setFocusPolicy(Qt::TabFocus);
     // Installed after the family's factory, so it answers first for lists.
     static const bool installed = (QAccessible::installFactory(&NavListAccessibleFactory), true);
     Q_UNUSED(installed);
@@ -241,9 +254,10 @@ void TNavList::SetItemIndex(int index) {
         return;
     if (index == FItemIndex)
         return;
+    const int old = FItemIndex;
     FItemIndex = index;
     update();
-    NotifyAccessibleNameChanged();
+    NotifyAccessibleSelection(old, index);
     if (OnChange)
         OnChange(this);
 }
@@ -270,9 +284,48 @@ void TNavList::SelectKey(const QString& key) {
 void TNavList::SelectQuietly(int index) {
     if (index == FItemIndex)
         return;
+    const int old = FItemIndex;
     FItemIndex = index;
     update();
-    NotifyAccessibleNameChanged();
+    NotifyAccessibleSelection(old, index);
+}
+
+bool TNavList::IsSelectable(int index) const {
+    return index >= 0 && index < Count() && !FItems[index].IsHeader;
+}
+
+int TNavList::SelectableFrom(int from, int step) const {
+    for (int i = from; i >= 0 && i < Count(); i += step) {
+        if (!FItems[i].IsHeader)
+            return i;
+    }
+    return -1;
+}
+
+int TNavList::FocusRow() const {
+    return IsSelectable(FItemIndex) ? FItemIndex : SelectableFrom(0, 1);
+}
+
+void TNavList::NotifyAccessibleSelection(int oldIndex, int newIndex) {
+    // Each notice names the row itself: the reader speaks the row, and the
+    // list's name stays put.
+    for (const int index : {oldIndex, newIndex}) {
+        if (!IsSelectable(index))
+            continue;
+        QAccessibleEvent event(this, QAccessible::Selection);
+        event.setChild(index);
+        SendAccessibleEvent(event);
+    }
+    if (hasFocus())
+        NotifyAccessibleRowFocus();
+}
+
+void TNavList::NotifyAccessibleRowFocus() {
+    if (!IsSelectable(FItemIndex))
+        return;
+    QAccessibleEvent event(this, QAccessible::Focus);
+    event.setChild(FItemIndex);
+    SendAccessibleEvent(event);
 }
 
 int TNavList::ItemHeight(int index) const {
@@ -303,8 +356,6 @@ int TNavList::ItemAt(int y) const {
 }
 
 QString TNavList::AccessibleText() const {
-    if (FItemIndex >= 0 && FItemIndex < Count() && !FItems[FItemIndex].IsHeader)
-        return FItems[FItemIndex].Caption;
     return QString::fromStdString(Tr(sCategories));
 }
 
@@ -354,8 +405,7 @@ void TNavList::mousePressEvent(QMouseEvent* event) {
     // everything the menu needs is taken from the row as it was clicked.
     const QString key = FItems[i].Key;
     const bool hasMenu = FItems[i].HasMenu;
-    const int rowBottom = ItemTop(i) + ItemHeight(i);
-    const int moreLeft = MoreButtonLeft();
+    const QPoint corner = MoreButtonCorner(i);
     const bool inMore = InMoreButton(x);
 
     QPointer<TNavList> self(this);
@@ -365,11 +415,84 @@ void TNavList::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::RightButton) {
         OnItemMenu(this, key, mapToGlobal(pos));
     } else if (event->button() == Qt::LeftButton && inMore) {
-        // The lower leading corner of the more-button, so the menu opens
-        // under it.
-        const int cornerX = UiRightToLeft() ? width() - moreLeft - Scale(kMoreWidth) : moreLeft;
-        OnItemMenu(this, key, mapToGlobal(QPoint(cornerX, rowBottom)));
+        OnItemMenu(this, key, mapToGlobal(corner));
     }
+}
+
+QPoint TNavList::MoreButtonCorner(int index) const {
+    // The menu opens under the more-button.
+    const int left = MoreButtonLeft();
+    const int x = UiRightToLeft() ? width() - left - Scale(kMoreWidth) : left;
+    return QPoint(x, ItemTop(index) + ItemHeight(index));
+}
+
+void TNavList::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const bool menuKey = event->key() == Qt::Key_Menu ||
+                         (event->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier);
+    if (menuKey) {
+        event->accept();
+        // The keyboard's right click: the selected row's menu, opened where
+        // its more-button would open it. The key is a copy: the owner may
+        // rebuild the rows from its handler.
+        if (IsSelectable(FItemIndex) && FItems[FItemIndex].HasMenu && OnItemMenu) {
+            const QString key = FItems[FItemIndex].Key;
+            OnItemMenu(this, key, mapToGlobal(MoreButtonCorner(FItemIndex)));
+        }
+        return;
+    }
+    if (modifiers != Qt::NoModifier) {
+        TThemedControl::keyPressEvent(event);
+        return;
+    }
+    // Without a selection the first key lands on the row the ring marks.
+    const bool selected = IsSelectable(FItemIndex);
+    int target = -1;
+    switch (event->key()) {
+    case Qt::Key_Up:
+        target = selected ? SelectableFrom(FItemIndex - 1, -1) : FocusRow();
+        break;
+    case Qt::Key_Down:
+        target = selected ? SelectableFrom(FItemIndex + 1, 1) : FocusRow();
+        break;
+    case Qt::Key_Home:
+        target = SelectableFrom(0, 1);
+        break;
+    case Qt::Key_End:
+        target = SelectableFrom(Count() - 1, -1);
+        break;
+    default:
+        TThemedControl::keyPressEvent(event);
+        return;
+    }
+    // At either end the key stays with the list and changes nothing.
+    event->accept();
+    if (target >= 0)
+        SetItemIndex(target);
+}
+
+void TNavList::contextMenuEvent(QContextMenuEvent* event) {
+    // The Menu key arrives as a key press too, which opens the menu; the
+    // context-menu event some platforms add for it must not open a second
+    // one. Mouse requests are already served on the button press.
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        event->accept();
+        return;
+    }
+    TThemedControl::contextMenuEvent(event);
+}
+
+void TNavList::focusInEvent(QFocusEvent* event) {
+    TThemedControl::focusInEvent(event);
+    // Qt announces the list itself once this handler is done; the selected
+    // row follows, so the reader ends on the row the keys will move.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (hasFocus())
+                NotifyAccessibleRowFocus();
+        },
+        Qt::QueuedConnection);
 }
 
 void TNavList::PaintRowShapes(QPainter& layer, int index, float t, float h) const {
@@ -379,10 +502,18 @@ void TNavList::PaintRowShapes(QPainter& layer, int index, float t, float h) cons
     const float w = width();
     const bool selected = index == FItemIndex;
 
+    // With the focus, the ring takes the highlight's outline and the
+    // highlight itself moves inside the ring and its gap.
+    const float x1 = Scale(kHighlightInsetX), x2 = w - Scale(kHighlightInsetX);
+    const float y1 = t + Scale(kHighlightInsetY), y2 = t + h - Scale(kHighlightInsetY);
+    const float radius = Scale(kHighlightRadius);
+    const bool ring = hasFocus() && index == FocusRow();
+    const float inset = ring ? FocusRingRoom() : 0.0f;
+    if (ring)
+        StrokeFocusRing(layer, x1, y1, x2, y2, radius);
     if (selected || index == FHoverIndex) {
-        FillRoundRect(layer, Scale(kHighlightInsetX), t + Scale(kHighlightInsetY),
-                      w - Scale(kHighlightInsetX), t + h - Scale(kHighlightInsetY),
-                      Scale(kHighlightRadius), Palette(selected ? prAccentSoft : prSurfaceAlt));
+        FillRoundRect(layer, x1 + inset, y1 + inset, x2 - inset, y2 - inset, radius - inset,
+                      Palette(selected ? prAccentSoft : prSurfaceAlt));
     }
 
     if (item.Color.isValid()) {

@@ -7,6 +7,13 @@
 //
 // There is no scrolling and no self-measuring: rows below the bottom edge are
 // simply not visible; owners size the list.
+//
+// The keyboard reaches the list through Tab (a mouse click leaves the focus
+// where it was). Up and Down move the selection to the neighbouring row,
+// Home and End to the first and last row, skipping headers, each raising
+// OnChange like a click; the Menu key or Shift+F10 asks for the selected
+// row's menu. While the list has the focus its selected row carries the
+// focus ring.
 
 #include "controls/ThemedControl.h"
 #include "theme/Icons.h"
@@ -81,7 +88,9 @@ public:
     int ItemAt(int y) const;
 
     QAccessible::Role AccessibleRole() const override { return QAccessible::List; }
-    // The selected row's caption, else the list's purpose.
+    // The list is named for its purpose, never after a row (each row speaks
+    // for itself): the sidebar's categories unless the owner names it with
+    // setAccessibleName.
     QString AccessibleText() const override;
 
 protected:
@@ -90,10 +99,28 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
-    // Stores and repaints without OnChange.
+    // Stores, repaints and tells assistive tools, without OnChange.
     void SelectQuietly(int index);
+    // Whether row i exists and can be selected (is not a header).
+    bool IsSelectable(int index) const;
+    // The first selectable row from From on in steps of Step (+1 or -1),
+    // -1 when there is none.
+    int SelectableFrom(int from, int step) const;
+    // The row the focus ring marks: the selection, else the first row the
+    // keys would select.
+    int FocusRow() const;
+    // The lower leading corner of row i's more-button, in the list's real
+    // coordinates: where its menu opens.
+    QPoint MoreButtonCorner(int index) const;
+    // Selection events on the rows for assistive tools: the old row lost
+    // the selection, the new one has it (and the focus, when the list has).
+    void NotifyAccessibleSelection(int oldIndex, int newIndex);
+    void NotifyAccessibleRowFocus();
     bool InMoreButton(int x) const;
     // Whether row i currently shows its more-button (and hides its badge).
     bool ShowsMoreButton(int index) const;

@@ -1,5 +1,7 @@
 #include "controls/ThemedControl.h"
 
+#include "controls/AccessibleEvents_p.h"
+
 #include "theme/Palette.h"
 #include "theme/Text.h"
 
@@ -32,15 +34,22 @@ public:
         return st;
     }
 
+    // A control that can be checked (a switch, a chip) offers Qt's toggle
+    // action first, as Qt's own check boxes do, and still answers press.
     QStringList actionNames() const override {
         QStringList names = QAccessibleWidget::actionNames();
-        if (Control()->HasAccessiblePress() && Control()->isEnabled())
+        if (Control()->HasAccessiblePress() && Control()->isEnabled()) {
             names.prepend(pressAction());
+            if (state().checkable)
+                names.prepend(toggleAction());
+        }
         return names;
     }
 
     void doAction(const QString& actionName) override {
-        if (actionName == pressAction() && Control()->HasAccessiblePress()) {
+        const bool press =
+            actionName == pressAction() || (actionName == toggleAction() && state().checkable);
+        if (press && Control()->HasAccessiblePress()) {
             if (Control()->isEnabled())
                 Control()->AccessiblePress();
             return;
@@ -75,6 +84,8 @@ void InstallAccessibleFactoryOnce() {
     static const bool installed = (QAccessible::installFactory(&ThemedAccessibleFactory), true);
     Q_UNUSED(installed);
 }
+
+TAccessibleSink gAccessibleSink = nullptr;
 
 // The focus ring's pen and the gap between it and the fill.
 constexpr float kFocusRingWidth = 2.0f;
@@ -148,20 +159,31 @@ void TThemedControl::CaptionChanged() {
     update();
 }
 
+void SetAccessibleSink(TAccessibleSink sink) {
+    gAccessibleSink = sink;
+}
+
+TAccessibleSink AccessibleSink() {
+    return gAccessibleSink;
+}
+
+void TThemedControl::SendAccessibleEvent(QAccessibleEvent& event) {
+    if (gAccessibleSink)
+        gAccessibleSink(&event);
+    else if (QAccessible::isActive())
+        QAccessible::updateAccessibility(&event);
+}
+
 void TThemedControl::NotifyAccessibleCheckedChanged() {
-    if (!QAccessible::isActive())
-        return;
     QAccessible::State changed;
     changed.checked = true;
     QAccessibleStateChangeEvent event(this, changed);
-    QAccessible::updateAccessibility(&event);
+    SendAccessibleEvent(event);
 }
 
 void TThemedControl::NotifyAccessibleNameChanged() {
-    if (!QAccessible::isActive())
-        return;
     QAccessibleEvent event(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
+    SendAccessibleEvent(event);
 }
 
 float TThemedControl::FocusRingRoom() {

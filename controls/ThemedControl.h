@@ -77,6 +77,8 @@ protected:
     virtual void Paint(QPainter& canvas);
     // Called after the caption changed; the base repaints.
     virtual void CaptionChanged();
+    // Hands a notice to assistive tools when any listen.
+    static void SendAccessibleEvent(QAccessibleEvent& event);
     // Tells assistive tools that the checked state changed (when any listen).
     void NotifyAccessibleCheckedChanged();
     // Tells assistive tools that the control's name changed (when any

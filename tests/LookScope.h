@@ -2,6 +2,7 @@
 // Guards for the look the interface tests change: the theme and the
 // direction of the interface (see SettingScope.h).
 
+#include "controls/AccessibleEvents_p.h"
 #include "tests/SettingScope.h"
 #include "theme/Palette.h"
 #include "theme/UiLanguage.h"
@@ -10,3 +11,5 @@ using TThemeScope = TSettingScope<&IsDarkTheme, &SetTheme>;
 using TDirectionScope = TSettingScope<&UiRightToLeft, &SetUiRightToLeft>;
 // The language together with both directions, the program's and Qt's.
 using TUiLanguageScope = TSettingScope<&ActiveLanguage, &ApplyUiLanguage>;
+// Where the controls' notices to assistive tools go.
+using TAccessibleSinkScope = TSettingScope<&AccessibleSink, &SetAccessibleSink>;

@@ -1,6 +1,7 @@
 #include "ControlTestSupport.h"
 #include "controls/Button.h"
 #include "controls/InputFrame.h"
+#include "controls/NavList.h"
 #include "controls/Surface.h"
 #include "controls/Toggle.h"
 #include "tests/LookScope.h"
@@ -32,6 +33,15 @@ TSample Build(const QString& kind, QWidget* host) {
         auto* toggle = new TToggleSwitch(QStringLiteral("Dark theme"), host);
         toggle->SetChecked(kind == "toggle checked");
         return {toggle, QPoint(Scale(38) / 2 - 4, (toggle->height() - Scale(22)) / 2)};
+    }
+    if (kind == "nav list") {
+        // The ring goes round the selected row's highlight, 2 below its top.
+        auto* list = new TNavList(host);
+        list->resize(200, 50);
+        list->AddItem(QStringLiteral("Food"), QStringLiteral("cat:1"), ikFood, QStringLiteral("3"),
+                      true, QColor("#F97316"));
+        list->SetItemIndex(0);
+        return {list, QPoint(100, list->ItemTop(0) + Scale(2))};
     }
     if (kind == "input frame") {
         auto* frame = new TInputFrame(host, ikLock, false, false);
@@ -68,12 +78,14 @@ void TestFocusRing::ringContrastsWithItsNeighbours_data() {
     QTest::addColumn<TPaletteRole>("hostFill");
     const char* kinds[] = {"primary",    "secondary",      "ghost",        "danger ghost",
                            "danger",     "chip",           "checked chip", "checked tab",
-                           "toggle off", "toggle checked", "input frame"};
+                           "toggle off", "toggle checked", "input frame",  "nav list"};
     for (const bool dark : {false, true})
-        for (const TPaletteRole fill : {prPage, prSurface})
+        for (const TPaletteRole fill : {prPage, prSurface, prSidebar})
             for (const char* kind : kinds)
                 QTest::addRow("%s, %s, on %s", kind, dark ? "dark" : "light",
-                              fill == prPage ? "page" : "card")
+                              fill == prPage      ? "page"
+                              : fill == prSurface ? "card"
+                                                  : "sidebar")
                     << QString(kind) << dark << fill;
 }
 

@@ -313,9 +313,12 @@ void TestInputFrame::accessibility() {
     QVERIFY(editAi);
     QCOMPARE(editAi->role(), QAccessible::EditableText);
     QCOMPARE(editAi->text(QAccessible::Name), QStringLiteral("Search entries"));
+    // The editor alone carries the name: a reader entering the field says it
+    // once, not again for the frame around it.
     QAccessibleInterface* frameAi = QAccessible::queryAccessibleInterface(&frame);
     QVERIFY(frameAi);
     QCOMPARE(frameAi->role(), QAccessible::Grouping);
+    QCOMPARE(editAi->parent(), frameAi);
     // Only the editor is named: a frame named alike is heard as a repeat.
     QCOMPARE(frameAi->text(QAccessible::Name), QString());
     QCOMPARE(frameAi->text(QAccessible::Description), QString());
@@ -333,10 +336,22 @@ void TestInputFrame::accessibility() {
     Render(&frame);
     QCOMPARE(editAi->text(QAccessible::Name), QStringLiteral("Description"));
 
+    QCOMPARE(frameAi->text(QAccessible::Name), QString());
+
     TInputFrame memo(nullptr, ikNone, false, true);
     memo.SetPlaceholder(QStringLiteral("Note"));
     QCOMPARE(QAccessible::queryAccessibleInterface(memo.Memo())->text(QAccessible::Name),
              QStringLiteral("Note"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(&memo)->text(QAccessible::Name), QString());
+
+    // A password field: named once, on the editor, and its text never read
+    // out as the name.
+    TInputFrame password(nullptr, ikLock, true, false);
+    password.SetPlaceholder(QStringLiteral("Password"));
+    password.SetText(QStringLiteral("secret"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(password.Edit())->text(QAccessible::Name),
+             QStringLiteral("Password"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(&password)->text(QAccessible::Name), QString());
 }
 
 QTEST_MAIN(TestInputFrame)

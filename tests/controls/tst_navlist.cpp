@@ -1,11 +1,13 @@
 #include "ControlTestSupport.h"
 #include "controls/NavList.h"
+#include "controls/WebLink.h"
 #include "tests/LookScope.h"
 #include "theme/Icons.h"
 #include "theme/Palette.h"
 
 #include <QAccessible>
 #include <QImage>
+#include <QLineEdit>
 #include <QtTest>
 
 namespace {
@@ -13,9 +15,11 @@ namespace {
 constexpr int kListWidth = 240;
 constexpr int kListHeight = 300;
 
+using controltest::ContrastRatio;
 using controltest::Leave;
 using controltest::MoveMouse;
 using controltest::Render;
+using controltest::ShowActiveWithFocusOn;
 
 // Pixels in the rectangle that differ clearly from the colour behind.
 int InkPixels(const QImage& image, const QRect& area, const QColor& background) {
@@ -37,9 +41,74 @@ void FillSample(TNavList& list) {
     list.AddItem("Bills", "cat:2", ikBolt, "3", true, QColor("#F59E0B"));
 }
 
+// Two sections: header, "all", "none", header, two category rows with menus.
+void FillSections(TNavList& list) {
+    list.AddHeader("Overview");
+    list.AddItem("All expenses", "all", ikGrid, "12", false);
+    list.AddItem("Uncategorized", "none", ikInbox, "1", false);
+    list.AddHeader("Categories");
+    list.AddItem("Food", "cat:1", ikFood, "7", true, QColor("#F97316"));
+    list.AddItem("Bills", "cat:2", ikBolt, "3", true, QColor("#F59E0B"));
+}
+
 struct MenuCall {
     QString Key;
     QPoint Point;
+};
+
+// A window with the list (FillSections, SelectKey Key: an unlisted key
+// selects the header row) and a text field beside it to hold the focus.
+struct TListWindow {
+    QWidget Window;
+    QLineEdit* Field;
+    TNavList* List;
+
+    explicit TListWindow(const QString& key)
+        : Field(new QLineEdit(&Window)), List(new TNavList(&Window)) {
+        Window.resize(kListWidth + 40, kListHeight);
+        Field->setGeometry(kListWidth, 0, 40, 30);
+        List->resize(kListWidth, kListHeight);
+        FillSections(*List);
+        List->SelectKey(key);
+    }
+};
+
+// What the list told assistive tools about its rows, while this lives.
+class TAccessibleEvents {
+public:
+    struct TEvent {
+        QAccessible::Event Type;
+        int Child;
+    };
+
+    explicit TAccessibleEvents(const QObject* watched) : FSink(&Record) {
+        FWatched = watched;
+        FEvents.clear();
+    }
+    ~TAccessibleEvents() { FWatched = nullptr; }
+    TAccessibleEvents(const TAccessibleEvents&) = delete;
+    TAccessibleEvents& operator=(const TAccessibleEvents&) = delete;
+
+    // The rows named by events of this type, in order.
+    QList<int> Rows(QAccessible::Event type) const {
+        QList<int> rows;
+        for (const TEvent& event : FEvents) {
+            if (event.Type == type)
+                rows << event.Child;
+        }
+        return rows;
+    }
+    void Forget() { FEvents.clear(); }
+
+private:
+    static void Record(QAccessibleEvent* event) {
+        if (event->object() == FWatched)
+            FEvents.append({event->type(), event->child()});
+    }
+
+    static inline const QObject* FWatched = nullptr;
+    static inline QList<TEvent> FEvents;
+    TAccessibleSinkScope FSink;
 };
 
 } // namespace
@@ -68,6 +137,14 @@ private slots:
     void badgeHiddenUnderMoreButton();
     void colourTile();
     void accessibility();
+    void keys_data();
+    void keys();
+    void tabStopButClickKeepsTheFocus();
+    void menuKeys_data();
+    void menuKeys();
+    void focusRingOnTheSelectedRow_data();
+    void focusRingOnTheSelectedRow();
+    void selectionIsAnnouncedOnTheRows();
 };
 
 void TestNavList::geometry_data() {
@@ -341,9 +418,16 @@ void TestNavList::accessibility() {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&list);
     QVERIFY(iface);
     QCOMPARE(iface->role(), QAccessible::List);
-    QVERIFY(!iface->text(QAccessible::Name).isEmpty());
+    // Named for its purpose, never after the selected row (which a reader
+    // would then say twice).
+    const QString purpose = iface->text(QAccessible::Name);
+    QVERIFY(!purpose.isEmpty());
     list.SetItemIndex(2);
-    QCOMPARE(iface->text(QAccessible::Name), QString("Food"));
+    QCOMPARE(iface->text(QAccessible::Name), purpose);
+    list.setAccessibleName(QStringLiteral("Expense categories"));
+    list.SetItemIndex(1);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Expense categories"));
+    list.SetItemIndex(2);
 
     // The rows are its children: the header as text, the rows as items.
     QCOMPARE(iface->childCount(), 4);
@@ -378,6 +462,259 @@ void TestNavList::accessibility() {
     QCOMPARE(iface->childCount(), 0);
     QVERIFY(!bills->isValid());
     QVERIFY(!iface->child(0));
+}
+
+void TestNavList::keys_data() {
+    // Rows: 0 header, 1 "all", 2 "none", 3 header, 4 "cat:1", 5 "cat:2".
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("after");
+    QTest::newRow("down") << 1 << int(Qt::Key_Down) << Qt::KeyboardModifiers() << 2;
+    QTest::newRow("down skips a header") << 2 << int(Qt::Key_Down) << Qt::KeyboardModifiers() << 4;
+    QTest::newRow("up skips a header") << 4 << int(Qt::Key_Up) << Qt::KeyboardModifiers() << 2;
+    QTest::newRow("up at the first row stays")
+        << 1 << int(Qt::Key_Up) << Qt::KeyboardModifiers() << 1;
+    QTest::newRow("down at the last row stays")
+        << 5 << int(Qt::Key_Down) << Qt::KeyboardModifiers() << 5;
+    QTest::newRow("home") << 5 << int(Qt::Key_Home) << Qt::KeyboardModifiers() << 1;
+    QTest::newRow("end") << 1 << int(Qt::Key_End) << Qt::KeyboardModifiers() << 5;
+    QTest::newRow("keypad down") << 1 << int(Qt::Key_Down)
+                                 << Qt::KeyboardModifiers(Qt::KeypadModifier) << 2;
+    QTest::newRow("down without a selection takes the first row")
+        << -1 << int(Qt::Key_Down) << Qt::KeyboardModifiers() << 1;
+    QTest::newRow("up without a selection takes the first row")
+        << -1 << int(Qt::Key_Up) << Qt::KeyboardModifiers() << 1;
+    QTest::newRow("down from a selected header (a vanished key)")
+        << 0 << int(Qt::Key_Down) << Qt::KeyboardModifiers() << 1;
+    QTest::newRow("end without a selection")
+        << -1 << int(Qt::Key_End) << Qt::KeyboardModifiers() << 5;
+    QTest::newRow("ctrl+down is not the list's")
+        << 1 << int(Qt::Key_Down) << Qt::KeyboardModifiers(Qt::ControlModifier) << 1;
+    QTest::newRow("left is not the list's")
+        << 1 << int(Qt::Key_Left) << Qt::KeyboardModifiers() << 1;
+}
+
+void TestNavList::keys() {
+    QFETCH(int, before);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, after);
+    // Row 0, the header, is what the owner's fall-back to a vanished key
+    // selects.
+    TListWindow window("gone");
+    TNavList* list = window.List;
+    if (before != 0)
+        list->SetItemIndex(before);
+    QCOMPARE(list->ItemIndex(), before);
+    QVERIFY(ShowActiveWithFocusOn(window.Window, list));
+    QStringList changes;
+    list->OnChange = [&](QObject* sender) {
+        QCOMPARE(sender, list);
+        changes << list->SelectedKey();
+    };
+
+    QTest::keyClick(list, Qt::Key(key), modifiers);
+    QCOMPARE(list->ItemIndex(), after);
+    // Like a click: one OnChange for a move, none when nothing moved.
+    const QStringList expected =
+        after != before ? QStringList{list->Items()[after].Key} : QStringList{};
+    QCOMPARE(changes, expected);
+    QVERIFY(list->hasFocus());
+}
+
+void TestNavList::tabStopButClickKeepsTheFocus() {
+    // Search box, list, web link, another field: Tab goes from the search box
+    // to the list and on past the link; a click on a row selects without
+    // taking the focus from the search box.
+    QWidget window;
+    window.resize(600, kListHeight);
+    auto* search = new QLineEdit(&window);
+    search->setGeometry(0, 0, 100, 30);
+    auto* list = new TNavList(&window);
+    list->setGeometry(100, 0, kListWidth, kListHeight);
+    FillSections(*list);
+    list->SelectKey("all");
+    auto* link = new TWebLink(&window);
+    link->setGeometry(350, 0, 100, 30);
+    auto* after = new QLineEdit(&window);
+    after->setGeometry(460, 0, 100, 30);
+
+    QVERIFY(ShowActiveWithFocusOn(window, search));
+    QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(80, 92)); // "none"
+    QCOMPARE(list->SelectedKey(), QString("none"));
+    QVERIFY(search->hasFocus());
+
+    QTest::keyClick(search, Qt::Key_Tab);
+    QTRY_VERIFY(list->hasFocus());
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(list->SelectedKey(), QString("cat:1"));
+    QTest::keyClick(list, Qt::Key_Tab);
+    QTRY_VERIFY(after->hasFocus());
+    QVERIFY(!link->hasFocus());
+    QTest::keyClick(after, Qt::Key_Backtab);
+    QTRY_VERIFY(list->hasFocus());
+}
+
+void TestNavList::menuKeys_data() {
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<QString>("selectKey");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<bool>("expectMenu");
+    QTest::addColumn<QPoint>("expectedPoint"); // in the list's coordinates
+
+    // "cat:1" is row 4, 38 + 2 * 36 + 34 = 144 to 180; the more-button
+    // starts at 192 left to right, at 22 mirrored.
+    QTest::newRow("menu key") << false << "cat:1" << int(Qt::Key_Menu) << Qt::KeyboardModifiers()
+                              << true << QPoint(192, 180);
+    QTest::newRow("shift+F10") << false << "cat:1" << int(Qt::Key_F10)
+                               << Qt::KeyboardModifiers(Qt::ShiftModifier) << true
+                               << QPoint(192, 180);
+    QTest::newRow("right to left: under the mirrored more-button")
+        << true << "cat:1" << int(Qt::Key_Menu) << Qt::KeyboardModifiers() << true
+        << QPoint(22, 180);
+    QTest::newRow("F10 alone is not a menu key")
+        << false << "cat:1" << int(Qt::Key_F10) << Qt::KeyboardModifiers() << false << QPoint();
+    QTest::newRow("ctrl+shift+F10 is not either")
+        << false << "cat:1" << int(Qt::Key_F10)
+        << Qt::KeyboardModifiers(Qt::ShiftModifier | Qt::ControlModifier) << false << QPoint();
+    QTest::newRow("a row without a menu")
+        << false << "all" << int(Qt::Key_Menu) << Qt::KeyboardModifiers() << false << QPoint();
+    QTest::newRow("nothing selected")
+        << false << "gone" << int(Qt::Key_Menu) << Qt::KeyboardModifiers() << false << QPoint();
+}
+
+void TestNavList::menuKeys() {
+    QFETCH(bool, rightToLeft);
+    QFETCH(QString, selectKey);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, expectMenu);
+    QFETCH(QPoint, expectedPoint);
+    const TDirectionScope direction(rightToLeft);
+    TListWindow window(selectKey);
+    TNavList* list = window.List;
+    QVERIFY(ShowActiveWithFocusOn(window.Window, list));
+    QList<MenuCall> calls;
+    int changes = 0;
+    list->OnChange = [&](QObject*) { ++changes; };
+    list->OnItemMenu = [&](QObject* sender, const QString& menuKey, const QPoint& point) {
+        QCOMPARE(sender, list);
+        // The owner may rebuild the rows (here with fewer) before it reads
+        // the key.
+        list->Clear();
+        list->AddItem("All expenses", "all", ikGrid, "12", false);
+        calls.append({menuKey, point});
+    };
+
+    QTest::keyClick(list, Qt::Key(key), modifiers);
+    QCOMPARE(calls.size(), expectMenu ? 1 : 0);
+    QCOMPARE(changes, 0);
+    if (expectMenu) {
+        QCOMPARE(calls[0].Key, selectKey);
+        QCOMPARE(calls[0].Point, list->mapToGlobal(expectedPoint));
+    }
+    // Platforms that also turn the Menu key into a context-menu event do not
+    // get a second menu from it.
+    QContextMenuEvent fromKeyboard(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                                   list->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(list, &fromKeyboard);
+    QCOMPARE(calls.size(), expectMenu ? 1 : 0);
+}
+
+void TestNavList::focusRingOnTheSelectedRow_data() {
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<QString>("selectKey");
+    QTest::addColumn<int>("ringRow");
+    QTest::newRow("light") << false << false << "cat:1" << 4;
+    QTest::newRow("dark") << true << false << "cat:1" << 4;
+    QTest::newRow("right to left") << false << true << "none" << 2;
+    // Without a selection the ring marks the row the keys start from.
+    QTest::newRow("nothing selected") << false << false << "gone" << 1;
+}
+
+void TestNavList::focusRingOnTheSelectedRow() {
+    QFETCH(bool, dark);
+    QFETCH(bool, rightToLeft);
+    QFETCH(QString, selectKey);
+    QFETCH(int, ringRow);
+    const TThemeScope theme(dark);
+    const TDirectionScope direction(rightToLeft);
+    TListWindow window(selectKey);
+    TNavList* list = window.List;
+    const QColor page = Palette(prPage);
+    // Down the middle of the row: above it the page, then the ring's two
+    // rows at the highlight's top edge (row top + 2), the gap, then the
+    // highlight (of a selected row) or the page.
+    const int x = kListWidth / 2;
+    const int top = list->ItemTop(ringRow) + 2;
+    const QColor fill = list->ItemIndex() == ringRow ? Palette(prAccentSoft) : page;
+
+    QVERIFY(ShowActiveWithFocusOn(window.Window, window.Field));
+    QImage image = Render(list);
+    QCOMPARE(image.pixelColor(x, top), fill);
+
+    window.Field->clearFocus();
+    list->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(list->hasFocus());
+    image = Render(list);
+    QCOMPARE(image.pixelColor(x, top - 1), page);
+    QCOMPARE(image.pixelColor(x, top), Palette(prAccent));
+    QCOMPARE(image.pixelColor(x, top + 1), Palette(prAccent));
+    QCOMPARE(image.pixelColor(x, top + 2), page);
+    QCOMPARE(image.pixelColor(x, top + 4), fill);
+    QVERIFY(ContrastRatio(Palette(prAccent), page) >= 3.0);
+    // No other row carries a ring.
+    for (int row = 0; row < list->Count(); ++row) {
+        if (row != ringRow && !list->Items()[row].IsHeader)
+            QVERIFY(image.pixelColor(x, list->ItemTop(row) + 2) != Palette(prAccent));
+    }
+
+    // The ring follows the keys, and goes with the focus.
+    QTest::keyClick(list, Qt::Key_End);
+    image = Render(list);
+    QCOMPARE(image.pixelColor(x, list->ItemTop(5) + 2), Palette(prAccent));
+    list->clearFocus();
+    QTRY_VERIFY(!list->hasFocus());
+    QCOMPARE(Render(list).pixelColor(x, list->ItemTop(5) + 2), Palette(prAccentSoft));
+}
+
+void TestNavList::selectionIsAnnouncedOnTheRows() {
+    TListWindow window("all");
+    TNavList* list = window.List;
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(list);
+    QVERIFY(ShowActiveWithFocusOn(window.Window, window.Field));
+    TAccessibleEvents events(list);
+
+    // Without the focus: the row that lost the selection and the one that
+    // got it, no focus move; the list's name does not change.
+    list->SetItemIndex(2);
+    QCOMPARE(events.Rows(QAccessible::Selection), (QList<int>{1, 2}));
+    QVERIFY(events.Rows(QAccessible::Focus).isEmpty());
+    QVERIFY(events.Rows(QAccessible::NameChanged).isEmpty());
+    QVERIFY(!iface->child(2)->state().focused);
+    QVERIFY(!iface->focusChild());
+
+    // Tabbing in puts the reader on the selected row.
+    events.Forget();
+    list->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(events.Rows(QAccessible::Focus), (QList<int>{2}));
+    QVERIFY(iface->child(2)->state().focused);
+    QCOMPARE(iface->focusChild(), iface->child(2));
+
+    // The arrow keys move the selection and the reader with it, past the
+    // header; a quiet reselection by the owner is announced too.
+    events.Forget();
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(events.Rows(QAccessible::Selection), (QList<int>{2, 4}));
+    QCOMPARE(events.Rows(QAccessible::Focus), (QList<int>{4}));
+    QVERIFY(iface->child(4)->state().focused);
+    QVERIFY(!iface->child(2)->state().selected);
+    list->SelectKey("cat:2");
+    QCOMPARE(events.Rows(QAccessible::Focus), (QList<int>{4, 5}));
+    QVERIFY(events.Rows(QAccessible::NameChanged).isEmpty());
 }
 
 QTEST_MAIN(TestNavList)

@@ -21,6 +21,14 @@ QImage Grab(QWidget& w) {
     return w.grab().toImage();
 }
 
+// The checked-state notices the switch sent to assistive tools.
+QList<QObject*> gCheckedNotices;
+void RecordCheckedNotice(QAccessibleEvent* event) {
+    if (event->type() == QAccessible::StateChanged &&
+        static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().checked)
+        gCheckedNotices << event->object();
+}
+
 } // namespace
 
 class TestToggle : public QObject {
@@ -170,6 +178,29 @@ private slots:
         QVERIFY(action);
         action->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(FSwitch->Checked(), false);
+
+        // The switch is a check box to assistive tools: its first action is
+        // Qt's toggle, and the checked state follows the keyboard too.
+        QCOMPARE(action->actionNames().value(0), QAccessibleActionInterface::toggleAction());
+        action->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(FSwitch->Checked());
+        QVERIFY(iface->state().checked);
+        // Each flip is announced, and a write of the same value is not.
+        const TAccessibleSinkScope sink(&RecordCheckedNotice);
+        gCheckedNotices.clear();
+        FSwitch->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(FSwitch, Qt::Key_Space);
+        QVERIFY(!FSwitch->Checked());
+        QVERIFY(iface->state().checkable);
+        QVERIFY(!iface->state().checked);
+        FSwitch->SetChecked(false);
+        QCOMPARE(gCheckedNotices, (QList<QObject*>{FSwitch}));
+        // Disabled, it still says what it is and how it is set.
+        FSwitch->SetChecked(true);
+        FSwitch->setEnabled(false);
+        QVERIFY(iface->state().checkable);
+        QVERIFY(iface->state().checked);
+        QVERIFY(iface->state().disabled);
     }
 };
 

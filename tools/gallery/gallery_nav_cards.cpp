@@ -1,7 +1,8 @@
 // The sidebar pieces and the cards of the main view: brand block, navigation
-// list (selected row, hovered row with its more-button, colour tiles,
-// headers), stat cards and the status strip, in the light and the dark theme,
-// left to right and right to left, at each of kSheetRatios.
+// list (selected row with the keyboard focus ring, hovered row with its
+// more-button, colour tiles, headers), stat cards and the status strip, in
+// the light and the dark theme, left to right and right to left, at each of
+// kSheetRatios.
 
 #include "tools/gallery/Gallery.h"
 #include "tools/gallery/Modes.h"
@@ -90,19 +91,18 @@ void Sheet(const QString& outDir, const gallery::TMode& mode, qreal ratio) {
     brand->SetTitle("Quorvel");
     brand->SetSubtitle(t("Signed in as admin", "مسجّل الدخول باسم admin"));
 
-    // Two lists: one at rest with a selection, one with the mouse on the
-    // more-button of a category row.
+    // Two lists: the sidebar's with the keyboard focus on its selected row
+    // and the mouse on the more-button of the row above, and one on the page
+    // with a selection and a hovered row.
     auto* nav = new TNavList(sidebar);
     nav->setGeometry(innerLeft, brand->height(), inner, 360);
     FillNav(nav, arabic);
     nav->SelectKey("cat:2");
-    MoveMouse(nav, MoreButtonPoint(nav, 4));
 
     auto* plain = new TNavList(&host);
     plain->setGeometry(leading(kSidebarWidth + kPad, kSidebarWidth), 260, kSidebarWidth, 300);
     FillNav(plain, arabic);
     plain->SelectKey("all");
-    MoveMouse(plain, QPoint(kSidebarWidth / 2, plain->ItemTop(6) + 10));
 
     // Stat cards: the palette's accent, own accents, a value too long.
     struct TCard {
@@ -151,6 +151,12 @@ void Sheet(const QString& outDir, const gallery::TMode& mode, qreal ratio) {
     info->setGeometry(leading(kSidebarWidth + kPad, 700),
                       kSheetHeight - 3 * kStripHeight - 2 * kPad, 700, info->height());
     info->ShowMessage(t("3 of 10 entries", "3 / 10"), tkInfo, 1.5f);
+
+    // Everything is built: the sheet is shown for the focus, then the mouse
+    // goes where it points.
+    gallery::Focus(&host, nav);
+    MoveMouse(nav, MoreButtonPoint(nav, 4));
+    MoveMouse(plain, QPoint(kSidebarWidth / 2, plain->ItemTop(6) + 10));
 
     gallery::RenderAt(&host, ratio)
         .save(QDir(outDir).filePath(gallery::SheetName("nav-cards", mode, ratio) + ".png"));
