@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QString>
 
+class QPoint;
 class QWidget;
 
 namespace gallery {
@@ -48,6 +49,9 @@ private:
 
 // Sends the mouse-enter event (the control shows its hover look).
 void Hover(QWidget* control);
+// Sends a mouse move without buttons to At, in the control's coordinates
+// (the control tracks the mouse there).
+void MoveMouse(QWidget* control, const QPoint& at);
 // Sends a left-button press at (5, 5) of the control, without a release.
 void PressLeft(QWidget* control);
 // Shows Host (never on screen), makes it the active window and gives Control

@@ -5,6 +5,7 @@
 // Arabic right to left, light and dark, at each of kSheetRatios.
 
 #include "tools/gallery/Gallery.h"
+#include "tools/gallery/GallerySupport.h"
 #include "tools/gallery/Modes.h"
 
 #include "app/ExpenseList.h"
@@ -14,9 +15,7 @@
 #include "theme/Palette.h"
 #include "theme/UiLanguage.h"
 
-#include <QApplication>
 #include <QDir>
-#include <QMouseEvent>
 
 #include <vector>
 
@@ -50,12 +49,6 @@ const TSampleEntry kEntries[] = {
     {4, 120000, 3, "Rent", "الإيجار"},
 };
 
-void MoveMouse(QWidget* widget, const QPoint& at) {
-    QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(widget, &move);
-}
-
 void Sheet(const QString& outDir, const gallery::TMode& mode, qreal ratio) {
     gallery::TModeScope scope(mode);
     const TLanguage savedLanguage = ActiveLanguage();
@@ -80,19 +73,14 @@ void Sheet(const QString& outDir, const gallery::TMode& mode, qreal ratio) {
                                               arabic ? e.Arabic : e.English, e.Income));
         }
 
-        TSurface host;
-        host.setAttribute(Qt::WA_DontShowOnScreen);
-        host.SetFillRole(prPage);
-        host.resize(kSheetWidth, kSheetHeight);
-        const auto leading = [&](int x, int width) {
-            return mode.RightToLeft ? kSheetWidth - x - width : x;
-        };
+        gallery::TSheetPage host(mode, QSize(kSheetWidth, kSheetHeight));
 
         auto* card = new TSurface(&host);
         card->SetFillRole(prSurface);
         card->SetRadius(kCardRadius);
         card->SetBorder(true);
-        card->setGeometry(leading(kPad, kListWidth), kPad, kListWidth, kSheetHeight - 2 * kPad);
+        card->setGeometry(host.Leading(kPad, kListWidth), kPad, kListWidth,
+                          kSheetHeight - 2 * kPad);
         auto* list = new TExpenseList(card);
         list->setGeometry(1, kCardRadius / 2, kListWidth - 2, card->height() - kCardRadius);
         list->SetStore(&store);
@@ -100,7 +88,7 @@ void Sheet(const QString& outDir, const gallery::TMode& mode, qreal ratio) {
         // The mouse on the delete button of the first entry.
         const QRect trash = list->DeleteButtonRect(1);
         const int x = trash.center().x();
-        MoveMouse(list, QPoint(arabic ? list->width() - 1 - x : x, trash.center().y()));
+        gallery::MoveMouse(list, QPoint(arabic ? list->width() - 1 - x : x, trash.center().y()));
 
         const int emptyLeft = 2 * kPad + kListWidth;
         const int emptyWidth = kSheetWidth - emptyLeft - kPad;
@@ -108,7 +96,7 @@ void Sheet(const QString& outDir, const gallery::TMode& mode, qreal ratio) {
         emptyCard->SetFillRole(prSurface);
         emptyCard->SetRadius(kCardRadius);
         emptyCard->SetBorder(true);
-        emptyCard->setGeometry(leading(emptyLeft, emptyWidth), kPad, emptyWidth,
+        emptyCard->setGeometry(host.Leading(emptyLeft, emptyWidth), kPad, emptyWidth,
                                kSheetHeight - 2 * kPad);
         auto* empty = new TExpenseList(emptyCard);
         empty->setGeometry(1, kCardRadius / 2, emptyWidth - 2, emptyCard->height() - kCardRadius);

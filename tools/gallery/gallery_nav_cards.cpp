@@ -5,6 +5,7 @@
 // kSheetRatios.
 
 #include "tools/gallery/Gallery.h"
+#include "tools/gallery/GallerySupport.h"
 #include "tools/gallery/Modes.h"
 
 #include "controls/Brand.h"
@@ -17,10 +18,8 @@
 #include "theme/Layer.h"
 #include "theme/Palette.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QImage>
-#include <QMouseEvent>
 
 namespace {
 
@@ -33,12 +32,6 @@ constexpr int kPad = 16;
 constexpr int kCardWidth = 230;
 constexpr int kCardGap = 12;
 constexpr int kStripHeight = 34;
-
-void MoveMouse(QWidget* widget, const QPoint& at) {
-    QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(widget, &move);
-}
 
 // The more-button of a row, in real (possibly mirrored) coordinates.
 QPoint MoreButtonPoint(const TNavList* list, int row) {
@@ -70,18 +63,13 @@ void Sheet(const QString& outDir, const gallery::TMode& mode, qreal ratio) {
         return arabic ? QString::fromUtf8(ar) : QString::fromUtf8(en);
     };
 
-    TSurface host;
-    host.setAttribute(Qt::WA_DontShowOnScreen);
-    host.SetFillRole(prPage);
-    host.resize(kSheetWidth, kSheetHeight);
-    const auto leading = [&](int x, int width) {
-        return mode.RightToLeft ? kSheetWidth - x - width : x;
-    };
+    gallery::TSheetPage host(mode, QSize(kSheetWidth, kSheetHeight));
 
     auto* sidebar = new TSurface(&host);
     sidebar->SetFillRole(prSidebar);
     sidebar->SetSideLine(true);
-    sidebar->setGeometry(leading(0, kSidebarWidth), 0, kSidebarWidth, kSheetHeight - kStripHeight);
+    sidebar->setGeometry(host.Leading(0, kSidebarWidth), 0, kSidebarWidth,
+                         kSheetHeight - kStripHeight);
 
     auto* brand = new TBrand(sidebar);
     // Children leave the sidebar's one-pixel side line free.
@@ -100,7 +88,7 @@ void Sheet(const QString& outDir, const gallery::TMode& mode, qreal ratio) {
     nav->SelectKey("cat:2");
 
     auto* plain = new TNavList(&host);
-    plain->setGeometry(leading(kSidebarWidth + kPad, kSidebarWidth), 260, kSidebarWidth, 300);
+    plain->setGeometry(host.Leading(kSidebarWidth + kPad, kSidebarWidth), 260, kSidebarWidth, 300);
     FillNav(plain, arabic);
     plain->SelectKey("all");
 
@@ -129,7 +117,7 @@ void Sheet(const QString& outDir, const gallery::TMode& mode, qreal ratio) {
             y += Scale(104) + kCardGap;
         }
         auto* card = new TStatCard(&host);
-        card->setGeometry(leading(x, kCardWidth), y, kCardWidth, card->height());
+        card->setGeometry(host.Leading(x, kCardWidth), y, kCardWidth, card->height());
         card->SetData(c.Icon, c.Accent, t(c.Title, c.ArTitle), c.Value, c.Subtitle);
         x += kCardWidth + kCardGap;
     }
@@ -144,19 +132,19 @@ void Sheet(const QString& outDir, const gallery::TMode& mode, qreal ratio) {
                          "تمت إضافة المصروف: 12.50 Lek"),
                        tkSuccess, 0.5f);
     auto* error = new TToastBar(&host);
-    error->setGeometry(leading(kSidebarWidth + kPad, 700), kSheetHeight - 2 * kStripHeight - kPad,
-                       700, error->height());
+    error->setGeometry(host.Leading(kSidebarWidth + kPad, 700),
+                       kSheetHeight - 2 * kStripHeight - kPad, 700, error->height());
     error->ShowMessage(t("Could not write the file data.json.tmp", "فشل الحفظ"), tkError, -1.0f);
     auto* info = new TToastBar(&host);
-    info->setGeometry(leading(kSidebarWidth + kPad, 700),
+    info->setGeometry(host.Leading(kSidebarWidth + kPad, 700),
                       kSheetHeight - 3 * kStripHeight - 2 * kPad, 700, info->height());
     info->ShowMessage(t("3 of 10 entries", "3 / 10"), tkInfo, 1.5f);
 
     // Everything is built: the sheet is shown for the focus, then the mouse
     // goes where it points.
     gallery::Focus(&host, nav);
-    MoveMouse(nav, MoreButtonPoint(nav, 4));
-    MoveMouse(plain, QPoint(kSidebarWidth / 2, plain->ItemTop(6) + 10));
+    gallery::MoveMouse(nav, MoreButtonPoint(nav, 4));
+    gallery::MoveMouse(plain, QPoint(kSidebarWidth / 2, plain->ItemTop(6) + 10));
 
     gallery::RenderAt(&host, ratio)
         .save(QDir(outDir).filePath(gallery::SheetName("nav-cards", mode, ratio) + ".png"));

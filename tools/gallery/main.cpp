@@ -71,6 +71,12 @@ void Hover(QWidget* control) {
     QApplication::sendEvent(control, &enter);
 }
 
+void MoveMouse(QWidget* control, const QPoint& at) {
+    QMouseEvent move(QEvent::MouseMove, at, control->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(control, &move);
+}
+
 void PressLeft(QWidget* control) {
     const QPointF at(5, 5);
     QMouseEvent press(QEvent::MouseButtonPress, at, control->mapToGlobal(at), Qt::LeftButton,
