@@ -2,6 +2,7 @@
 
 #include "app/ExpenseListAccessible_p.h"
 #include "app/ExpenseListLayout_p.h"
+#include "controls/AccessibleRows.h"
 #include "lang/DateText.h"
 #include "lang/Language.h"
 #include "store/Store.h"
@@ -183,7 +184,7 @@ void TExpenseList::MoveSelection(int step) {
 }
 
 void TExpenseList::NotifySelectionChanged() {
-    AnnounceExpenseListSelection(this, FSelected);
+    NotifyAccessibleRowSelection(this, -1, FSelected);
 }
 
 int TExpenseList::EntryRowAt(int y) const {

@@ -4,9 +4,5 @@
 // (day, title, category, amount), and a selection that moves is announced on
 // the row it moved to. Private to the list.
 
-class TExpenseList;
-
 // Installs the list's accessibility interface (once per program).
 void InstallExpenseListAccessibility();
-// Tells assistive tools that the selection moved to row Row (-1: none).
-void AnnounceExpenseListSelection(TExpenseList* list, int row);

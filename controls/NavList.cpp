@@ -1,17 +1,15 @@
 #include "controls/NavList.h"
 
+#include "controls/AccessibleRows.h"
 #include "lang/Language.h"
 #include "theme/Icons.h"
 #include "theme/Palette.h"
 
-#include <QAccessibleWidget>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
-
-#include <map>
 
 namespace {
 
@@ -57,137 +55,45 @@ constexpr int kBadgeSizePt = 9;
 
 // Screen readers see the rows as the list's children: headers as static text,
 // rows as selectable list items named by their caption, with the badge as
-// description, that an assistive tool can select. The selected row holds the
-// focus while the list has it, so a reader follows the arrow keys.
-class TNavRowAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+// description. The selected row holds the focus while the list has it, so a
+// reader follows the arrow keys.
+class TNavListAccessible : public TAccessibleRows {
 public:
-    TNavRowAccessible(TNavList* list, int index) : FList(list), FIndex(index) {}
+    explicit TNavListAccessible(TNavList* list) : TAccessibleRows(list) {}
 
-    bool isValid() const override { return FList && FIndex < FList->Count(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return FList ? FList->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override {
-        return FList ? QAccessible::queryAccessibleInterface(FList.data()) : nullptr;
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-
-    QString text(QAccessible::Text t) const override {
-        if (!isValid())
-            return {};
-        const TNavItem& item = FList->Items()[FIndex];
+    int RowCount() const override { return List()->Count(); }
+    bool RowIsHeader(int row) const override { return List()->Items()[row].IsHeader; }
+    QString RowText(int row, QAccessible::Text t) const override {
+        const TNavItem& item = List()->Items()[row];
         if (t == QAccessible::Name)
             return item.Caption;
         if (t == QAccessible::Description)
             return item.Badge;
         return {};
     }
-    void setText(QAccessible::Text, const QString&) override {}
-
-    QRect rect() const override {
-        if (!isValid())
-            return {};
-        return QRect(FList->mapToGlobal(QPoint(0, FList->ItemTop(FIndex))),
-                     QSize(FList->width(), FList->ItemHeight(FIndex)));
+    QRect RowRect(int row) const override {
+        return QRect(0, List()->ItemTop(row), List()->width(), List()->ItemHeight(row));
     }
-    QAccessible::Role role() const override {
-        return IsHeader() ? QAccessible::StaticText : QAccessible::ListItem;
-    }
-    QAccessible::State state() const override {
-        QAccessible::State st;
-        if (!isValid()) {
-            st.invalid = true;
-            return st;
+    int RowAt(int y) const override {
+        int top = List()->ItemTop(0);
+        for (int i = 0; i < List()->Count(); top += List()->ItemHeight(i), ++i) {
+            if (y >= top && y < top + List()->ItemHeight(i))
+                return i;
         }
-        if (FList->ItemTop(FIndex) >= FList->height() || !FList->isVisible())
-            st.invisible = true;
-        if (!IsHeader()) {
-            st.selectable = true;
-            st.selected = FIndex == FList->ItemIndex();
-            st.focusable = true;
-            st.focused = st.selected && FList->hasFocus();
-        }
-        return st;
+        return -1;
     }
+    int SelectedRow() const override { return List()->ItemIndex(); }
+    void SelectRow(int row) const override { List()->SetItemIndex(row); }
 
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::ActionInterface && !IsHeader())
-            return static_cast<QAccessibleActionInterface*>(this);
-        return nullptr;
-    }
-    QStringList actionNames() const override { return {pressAction()}; }
-    void doAction(const QString& name) override {
-        if (name == pressAction() && isValid())
-            FList->SetItemIndex(FIndex);
-    }
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
-
-private:
-    bool IsHeader() const { return isValid() && FList->Items()[FIndex].IsHeader; }
-
-    QPointer<TNavList> FList;
-    int FIndex;
-};
-
-class TNavListAccessible : public QAccessibleWidget {
-public:
-    explicit TNavListAccessible(TNavList* list) : QAccessibleWidget(list, QAccessible::List) {}
-    ~TNavListAccessible() override {
-        for (const auto& [index, id] : FRowIds)
-            QAccessible::deleteAccessibleInterface(id);
-    }
-
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name) {
-            const QString name = List()->accessibleName();
-            return name.isEmpty() ? List()->AccessibleText() : name;
-        }
-        return QAccessibleWidget::text(t);
-    }
-
-    int childCount() const override { return List()->Count(); }
     QAccessibleInterface* focusChild() const override {
         const int selected = List()->ItemIndex();
         if (!List()->hasFocus() || selected < 0 || List()->Items()[selected].IsHeader)
             return nullptr;
         return child(selected);
     }
-    QAccessibleInterface* child(int index) const override {
-        if (index < 0 || index >= List()->Count())
-            return nullptr;
-        auto found = FRowIds.find(index);
-        if (found == FRowIds.end()) {
-            auto* row = new TNavRowAccessible(List(), index);
-            found = FRowIds.emplace(index, QAccessible::registerAccessibleInterface(row)).first;
-        }
-        return QAccessible::accessibleInterface(found->second);
-    }
-    int indexOfChild(const QAccessibleInterface* child) const override {
-        for (const auto& [index, id] : FRowIds) {
-            if (QAccessible::accessibleInterface(id) == child)
-                return index < List()->Count() ? index : -1;
-        }
-        return -1;
-    }
-    QAccessibleInterface* childAt(int x, int y) const override {
-        const QPoint local = List()->mapFromGlobal(QPoint(x, y));
-        if (!List()->rect().contains(local))
-            return nullptr;
-        int top = List()->ItemTop(0);
-        for (int i = 0; i < List()->Count(); top += List()->ItemHeight(i), ++i) {
-            if (local.y() >= top && local.y() < top + List()->ItemHeight(i))
-                return child(i);
-        }
-        return nullptr;
-    }
 
 private:
     TNavList* List() const { return static_cast<TNavList*>(widget()); }
-
-    // Row interfaces are made on demand and live as long as this one.
-    mutable std::map<int, QAccessible::Id> FRowIds;
 };
 
 QAccessibleInterface* NavListAccessibleFactory(const QString& className, QObject* object) {
@@ -307,25 +213,12 @@ int TNavList::FocusRow() const {
 }
 
 void TNavList::NotifyAccessibleSelection(int oldIndex, int newIndex) {
-    // Each notice names the row itself: the reader speaks the row, and the
-    // list's name stays put.
-    for (const int index : {oldIndex, newIndex}) {
-        if (!IsSelectable(index))
-            continue;
-        QAccessibleEvent event(this, QAccessible::Selection);
-        event.setChild(index);
-        SendAccessibleEvent(event);
-    }
-    if (hasFocus())
-        NotifyAccessibleRowFocus();
+    NotifyAccessibleRowSelection(this, IsSelectable(oldIndex) ? oldIndex : -1,
+                                 IsSelectable(newIndex) ? newIndex : -1);
 }
 
 void TNavList::NotifyAccessibleRowFocus() {
-    if (!IsSelectable(FItemIndex))
-        return;
-    QAccessibleEvent event(this, QAccessible::Focus);
-    event.setChild(FItemIndex);
-    SendAccessibleEvent(event);
+    ::NotifyAccessibleRowFocus(this, IsSelectable(FItemIndex) ? FItemIndex : -1);
 }
 
 int TNavList::ItemHeight(int index) const {
