@@ -6,6 +6,7 @@
 #include "AppTestSupport.h"
 #include "app/ExpenseList.h"
 #include "store/Store.h"
+#include "tests/AccessibleEventLog.h"
 #include "tests/LookScope.h"
 #include "tests/controls/ControlTestSupport.h"
 #include "theme/Palette.h"
@@ -131,6 +132,7 @@ private slots:
     void focusRing_data();
     void focusRing();
     void accessibility();
+    void selectionIsAnnouncedOnTheRows();
 };
 
 void TestExpenseList::rows() {
@@ -587,6 +589,36 @@ void TestExpenseList::accessibility() {
     list->SetItems({});
     QCOMPARE(iface->childCount(), 0);
     QVERIFY(!coffee->isValid());
+}
+
+void TestExpenseList::selectionIsAnnouncedOnTheRows() {
+    TSample sample;
+    QWidget host;
+    host.resize(kWidth, kHeight);
+    auto* list = new TExpenseList(&host);
+    list->resize(kWidth, kHeight);
+    list->SetStore(&sample.Store);
+    list->SetItems(sample.Entries);
+    TAccessibleEvents events(list);
+
+    // Without the focus the row that got the selection is named, and the
+    // reader stays where it is.
+    list->SelectIndex(2);
+    QCOMPARE(events.Rows(QAccessible::Selection), (QList<int>{2}));
+    QVERIFY(events.Rows(QAccessible::Focus).isEmpty());
+
+    // With the focus the reader follows the keys, past the day header.
+    QVERIFY(ShowActiveWithFocusOn(host, list));
+    events.Forget();
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(events.Rows(QAccessible::Selection), (QList<int>{4}));
+    QCOMPARE(events.Rows(QAccessible::Focus), (QList<int>{4}));
+
+    // New rows that select another entry announce it on its new row.
+    events.Forget();
+    list->SetItems(sample.Entries, sample.Entries[0]);
+    QCOMPARE(events.Rows(QAccessible::Selection), (QList<int>{1}));
+    QCOMPARE(events.Rows(QAccessible::Focus), (QList<int>{1}));
 }
 
 QTEST_MAIN(TestExpenseList)

@@ -1,6 +1,7 @@
 #include "ControlTestSupport.h"
 #include "controls/NavList.h"
 #include "controls/WebLink.h"
+#include "tests/AccessibleEventLog.h"
 #include "tests/LookScope.h"
 #include "theme/Icons.h"
 #include "theme/Palette.h"
@@ -71,44 +72,6 @@ struct TListWindow {
         FillSections(*List);
         List->SelectKey(key);
     }
-};
-
-// What the list told assistive tools about its rows, while this lives.
-class TAccessibleEvents {
-public:
-    struct TEvent {
-        QAccessible::Event Type;
-        int Child;
-    };
-
-    explicit TAccessibleEvents(const QObject* watched) : FSink(&Record) {
-        FWatched = watched;
-        FEvents.clear();
-    }
-    ~TAccessibleEvents() { FWatched = nullptr; }
-    TAccessibleEvents(const TAccessibleEvents&) = delete;
-    TAccessibleEvents& operator=(const TAccessibleEvents&) = delete;
-
-    // The rows named by events of this type, in order.
-    QList<int> Rows(QAccessible::Event type) const {
-        QList<int> rows;
-        for (const TEvent& event : FEvents) {
-            if (event.Type == type)
-                rows << event.Child;
-        }
-        return rows;
-    }
-    void Forget() { FEvents.clear(); }
-
-private:
-    static void Record(QAccessibleEvent* event) {
-        if (event->object() == FWatched)
-            FEvents.append({event->type(), event->child()});
-    }
-
-    static inline const QObject* FWatched = nullptr;
-    static inline QList<TEvent> FEvents;
-    TAccessibleSinkScope FSink;
 };
 
 } // namespace
