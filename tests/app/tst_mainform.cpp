@@ -12,6 +12,7 @@
 #include "controls/StatCard.h"
 #include "controls/Surface.h"
 #include "controls/TextLabel.h"
+#include "controls/ToastBar.h"
 #include "login/LoginScreen_p.h"
 #include "store/Account.h"
 #include "store/Store.h"
@@ -251,6 +252,65 @@ private slots:
         SubmitSignIn(form, user, wrong);
         QCOMPARE(ErrorLine(form), refused);
         QCOMPARE(form.FailedLogins(), 1);
+    }
+
+    void signInSeedsIncomeCategoriesOnce() {
+        {
+            // A file from before the income categories: expense ones only.
+            WriteAccountFile(false);
+            TStore store(DataPath().toStdString());
+            store.Load();
+            for (int i = store.CategoryCount() - 1; i >= 0; --i)
+                if (store.CategoryAt(i).IsIncome)
+                    store.DeleteCategory(store.CategoryAt(i).Id);
+            store.IncomeDefaults = false;
+            store.Save();
+        }
+        TMainForm form(DataPath().toStdString());
+        SubmitSignIn(form, QString::fromLatin1(kUser), QString::fromLatin1(kPassword));
+        QVERIFY(form.SignedIn());
+        TStore saved(DataPath().toStdString());
+        saved.Load();
+        QVERIFY(saved.IncomeDefaults);
+        QCOMPARE(saved.CategoryCount(), 11);
+        // The next sign-in has nothing to seed and writes nothing.
+        const QByteArray before = ReadAll(DataPath());
+        form.CmdLogOut();
+        SubmitSignIn(form, QString::fromLatin1(kUser), QString::fromLatin1(kPassword));
+        QVERIFY(form.SignedIn());
+        QCOMPARE(ReadAll(DataPath()), before);
+    }
+
+    void toastGivesWayToStatusLine() {
+        WriteAccountFile();
+        TMainForm form(DataPath().toStdString());
+        SubmitSignIn(form, QString::fromLatin1(kUser), QString::fromLatin1(kPassword));
+        auto* toast = Part<TToastBar>(form, mainparts::kToast);
+        const QString status = toast->Text();
+        QCOMPARE(status,
+                 QStringLiteral("Signed in as owner  \u00B7  2 expenses  \u00B7  1 income"));
+        form.ShowToast(QStringLiteral("Saved"), tkSuccess);
+        QCOMPARE(toast->Kind(), tkSuccess);
+        gTicks += 3000;
+        QTest::qWait(400); // at least one tick of the 300 ms timer
+        QCOMPARE(toast->Text(), QStringLiteral("Saved"));
+        gTicks += 1;
+        QTRY_COMPARE(toast->Text(), status);
+        QCOMPARE(toast->Kind(), tkInfo);
+    }
+
+    void themeToggleIsSaved() {
+        WriteAccountFile(false);
+        TMainForm form(DataPath().toStdString());
+        SubmitSignIn(form, QString::fromLatin1(kUser), QString::fromLatin1(kPassword));
+        auto* theme = Part<TModernButton>(form, mainparts::kThemeButton);
+        QCOMPARE(theme->Caption(), QString::fromStdString(Tr(sDarkMode)));
+        theme->Click();
+        QVERIFY(IsDarkTheme());
+        QCOMPARE(theme->Caption(), QString::fromStdString(Tr(sLightMode)));
+        TStore saved(DataPath().toStdString());
+        saved.Load();
+        QVERIFY(saved.Dark);
     }
 
     void damagedFileIsReportedAndKept() {
