@@ -17,6 +17,7 @@
 #include "login/LoginScreen.h"
 #include "store/Store.h"
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -129,31 +130,33 @@ private:
     int32_t FContextCategoryId = -1;
     QTimer* FTimer = nullptr;
 
-    TLoginScreen* FLogin = nullptr;
-    TSurface* FRoot = nullptr;
-    TToastBar* FToast = nullptr;
-    TWebLink* FWebLink = nullptr;
-    TSurface* FSidebar = nullptr;
-    TBrand* FBrand = nullptr;
-    TSurface* FTabBar = nullptr;
-    std::array<TModernButton*, 2> FTabs{};
-    TSurface* FSideFoot = nullptr;
-    TModernButton* FNewCategoryButton = nullptr;
-    TModernButton* FThemeButton = nullptr;
-    TModernButton* FSettingsButton = nullptr;
-    TModernButton* FLogOutButton = nullptr;
-    TNavList* FCategoryNav = nullptr;
-    TSurface* FContent = nullptr;
-    TSurface* FHeader = nullptr;
-    TModernButton* FPrevButton = nullptr;
-    TModernButton* FNextButton = nullptr;
-    TTextLabel* FPeriodLabel = nullptr;
-    std::array<TModernButton*, 3> FPeriodButtons{};
-    TSurface* FCardsRow = nullptr;
-    std::array<TStatCard*, 4> FCards{};
-    TSurface* FToolbar = nullptr;
-    TModernButton* FAddButton = nullptr;
-    TModernButton* FExportButton = nullptr;
-    TInputFrame* FSearch = nullptr;
-    TExpenseList* FList = nullptr;
+    // The controls, cleared by Qt as they go: destroying the panels in
+    // DestroyUI forgets every reference below them.
+    QPointer<TLoginScreen> FLogin;
+    QPointer<TSurface> FRoot;
+    QPointer<TToastBar> FToast;
+    QPointer<TWebLink> FWebLink;
+    QPointer<TSurface> FSidebar;
+    QPointer<TBrand> FBrand;
+    QPointer<TSurface> FTabBar;
+    std::array<QPointer<TModernButton>, 2> FTabs;
+    QPointer<TSurface> FSideFoot;
+    QPointer<TModernButton> FNewCategoryButton;
+    QPointer<TModernButton> FThemeButton;
+    QPointer<TModernButton> FSettingsButton;
+    QPointer<TModernButton> FLogOutButton;
+    QPointer<TNavList> FCategoryNav;
+    QPointer<TSurface> FContent;
+    QPointer<TSurface> FHeader;
+    QPointer<TModernButton> FPrevButton;
+    QPointer<TModernButton> FNextButton;
+    QPointer<TTextLabel> FPeriodLabel;
+    std::array<QPointer<TModernButton>, 3> FPeriodButtons;
+    QPointer<TSurface> FCardsRow;
+    std::array<QPointer<TStatCard>, 4> FCards;
+    QPointer<TSurface> FToolbar;
+    QPointer<TModernButton> FAddButton;
+    QPointer<TModernButton> FExportButton;
+    QPointer<TInputFrame> FSearch;
+    QPointer<TExpenseList> FList;
 };

@@ -256,33 +256,6 @@ void TMainForm::DestroyUI() {
         FSearch->Edit()->removeEventFilter(this);
     delete FLogin;
     delete FRoot; // with every control of the main view
-    FLogin = nullptr;
-    FRoot = nullptr;
-    FToast = nullptr;
-    FWebLink = nullptr;
-    FSidebar = nullptr;
-    FBrand = nullptr;
-    FTabBar = nullptr;
-    FTabs = {};
-    FSideFoot = nullptr;
-    FNewCategoryButton = nullptr;
-    FThemeButton = nullptr;
-    FSettingsButton = nullptr;
-    FLogOutButton = nullptr;
-    FCategoryNav = nullptr;
-    FContent = nullptr;
-    FHeader = nullptr;
-    FPrevButton = nullptr;
-    FNextButton = nullptr;
-    FPeriodLabel = nullptr;
-    FPeriodButtons = {};
-    FCardsRow = nullptr;
-    FCards = {};
-    FToolbar = nullptr;
-    FAddButton = nullptr;
-    FExportButton = nullptr;
-    FSearch = nullptr;
-    FList = nullptr;
 }
 
 void TMainForm::resizeEvent(QResizeEvent* event) {
