@@ -179,6 +179,20 @@ private slots:
         QVERIFY(saved.IncomeDefaults);
     }
 
+    void failingRandomGeneratorStaysOnTheLoginScreen() {
+        const TRandomSourceScope source([](void*, size_t) { return false; });
+        TMainForm form(DataPath().toStdString());
+        auto* login = Part<TLoginScreen>(form, mainparts::kLogin);
+        for (const char* field : {loginparts::kPasswordEdit, loginparts::kConfirmEdit})
+            QTest::keyClicks(LoginEdit(form, field), QString::fromLatin1(kPassword));
+        QTest::keyClick(LoginEdit(form, loginparts::kConfirmEdit), Qt::Key_Return);
+        QVERIFY(!form.SignedIn());
+        QVERIFY(!form.Store().HasAccount());
+        QVERIFY(!ErrorLine(form).isEmpty());
+        QVERIFY(!login->IsBusy());
+        QVERIFY(!QFile::exists(DataPath()));
+    }
+
     void signInWithEnter() {
         WriteAccountFile();
         TMainForm form(DataPath().toStdString());
