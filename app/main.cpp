@@ -1,19 +1,12 @@
-// The program entry. The main window is not built yet, so a start runs the
-// steps that exist and ends: the self-test, locating and loading the data
-// file, and taking the language and theme from its settings.
+// The program entry: the self-test, then the one main window until it closes.
 
 #include "app/AppIcon.h"
+#include "app/MainForm.h"
 #include "crypto/SelfTest.h"
-#include "crypto/VaultRandom.h"
-#include "lang/Language.h"
 #include "platform/DataPath.h"
-#include "store/Store.h"
-#include "theme/Palette.h"
-#include "theme/UiLanguage.h"
 
 #include <QApplication>
 #include <QMessageBox>
-#include <cstdio>
 #include <exception>
 #include <string>
 
@@ -51,21 +44,9 @@ int main(int argc, char** argv) {
                                         "neither XDG_DATA_HOME nor HOME is set."));
         return 1;
     }
-    TStore store(dataPath);
-    try {
-        store.Load();
-    } catch (const std::exception& e) {
-        ShowStartupError(QString::fromStdString(e.what()) +
-                         QStringLiteral("\n\nThe file was not changed. A copy of the previous "
-                                        "version may be in data.json.bak."));
+    TMainForm form(dataPath);
+    if (form.LoadFailed())
         return 1;
-    }
-    ApplyUiLanguage(LanguageFromCode(store.Language));
-    SetTheme(store.Dark);
-
-    std::fprintf(stderr,
-                 "Quorvel: self-test passed and %s loaded (%d categories, %d entries); "
-                 "the main window is not built yet.\n",
-                 dataPath.c_str(), store.CategoryCount(), store.EntryCount());
-    return 0;
+    form.show();
+    return app.exec();
 }

@@ -1,0 +1,162 @@
+#pragma once
+// TMainForm: the program's one window. It owns the store for the whole run,
+// keeps every entry hidden behind the login screen until the administrator
+// has signed in, and then shows the main view: a sidebar with the tabs and
+// the category list, a content area with the period header, four statistic
+// cards, the search box and the entry list, and the status strip.
+//
+// A language change destroys every control and builds them again (that is
+// how the window mirrors for Arabic); the view state and the search text
+// survive it. Every change is saved when it is made: closing writes nothing.
+
+#include "app/ViewCache.h"
+#include "app/ViewState.h"
+#include "controls/Button.h"
+#include "controls/ToastBar.h"
+#include "lang/Language.h"
+#include "login/LoginScreen.h"
+#include "store/Store.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+class QTimer;
+class TBrand;
+class TExpenseList;
+class TInputFrame;
+class TNavList;
+class TStatCard;
+class TSurface;
+class TTextLabel;
+class TWebLink;
+struct TCategoryNav;
+
+class TMainForm : public QWidget {
+    Q_OBJECT
+
+public:
+    // Loads the data file at DataPath and builds the window on the login
+    // screen. A file that cannot be read or is damaged is reported in the
+    // platform's error box and nothing more is built: the caller checks
+    // LoadFailed and ends the process with exit code 1.
+    explicit TMainForm(const std::string& dataPath, QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    bool LoadFailed() const { return FLoadFailed; }
+    bool SignedIn() const { return FSignedIn; }
+    const TStore& Store() const { return FStore; }
+    const TViewState& View() const { return FView; }
+    int FailedLogins() const { return FFailedLogins; }
+
+    // Saves the whole store; a failure is shown in an error box and goes no
+    // further (the change stays in memory for the next save).
+    void SaveStore();
+    void ShowLogin();
+    void ShowMain();
+    // Records the language and applies it once the event that chose it is over.
+    void RequestLanguage(TLanguage language);
+    // Recolours the window after the palette changed.
+    void ApplyTheme();
+    // The keyboard focus where the user starts: the login screen's first
+    // field, or the entry list.
+    void FocusFirst();
+    // Recomputes the main view; Select (else the selected entry) stays selected.
+    void Refresh(const TExpense* select = nullptr);
+
+    void CmdLogOut();
+    void CmdToggleTheme();
+
+    // A three-second message in the status strip, then the status line again.
+    void ShowToast(const QString& text, TToastKind kind);
+    // The permanent status text: who is signed in and what the store holds.
+    void ShowStatusLine();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The load failure box; the process ends after it.
+    static void ReportLoadFailure(const QString& message);
+
+    void LoginSubmit(const QString& userName, const QString& password, TLoginMode mode);
+    void CreateAdmin(const QString& userName, const QString& password);
+    void SignIn(const QString& userName, const QString& password);
+    void ApplyLanguage();
+    void QueueFocusFirst();
+
+    // Every control, and their removal before a rebuild.
+    void BuildUI();
+    void BuildSidebar();
+    void BuildContent();
+    void DestroyUI();
+
+    // The docking of each panel, mirrored for right to left.
+    void LayOutRoot();
+    void LayOutSidebar();
+    void LayOutContent();
+    void LayOutHeader();
+    void LayoutCards();
+    void LayOutToolbar();
+
+    void RebuildCategoryNav(const TCategoryNav& nav);
+    void TabClicked(bool showIncome);
+    void PeriodClicked(TPeriodKind period);
+    void StepClicked(int step);
+    void CategoryChanged();
+    void TimerTick();
+    // Ctrl+F and Ctrl+N; true when the key was taken.
+    bool ShortcutKey(QKeyEvent* key);
+    // Enter, Down and Escape in the search box; true when taken.
+    bool SearchKey(QKeyEvent* key);
+    QString ThemeCaption() const;
+
+    TStore FStore;
+    TViewCache FCache;
+    bool FLoadFailed = false;
+    bool FSignedIn = false;
+    TViewState FView; // the tab, period, period date and category filter
+    int32_t FLastCategoryId = 0;
+    int32_t FFailedLogins = 0;
+    uint64_t FLockUntil = 0; // tick milliseconds
+    uint64_t FToastUntil = 0;
+    TLanguage FPendingLanguage = lgEnglish;
+    int32_t FContextCategoryId = -1;
+    QTimer* FTimer = nullptr;
+
+    // The controls, cleared by Qt as they go: destroying the panels in
+    // DestroyUI forgets every reference below them.
+    QPointer<TLoginScreen> FLogin;
+    QPointer<TSurface> FRoot;
+    QPointer<TToastBar> FToast;
+    QPointer<TWebLink> FWebLink;
+    QPointer<TSurface> FSidebar;
+    QPointer<TBrand> FBrand;
+    QPointer<TSurface> FTabBar;
+    std::array<QPointer<TModernButton>, 2> FTabs;
+    QPointer<TSurface> FSideFoot;
+    QPointer<TModernButton> FNewCategoryButton;
+    QPointer<TModernButton> FThemeButton;
+    QPointer<TModernButton> FSettingsButton;
+    QPointer<TModernButton> FLogOutButton;
+    QPointer<TNavList> FCategoryNav;
+    QPointer<TSurface> FContent;
+    QPointer<TSurface> FHeader;
+    QPointer<TModernButton> FPrevButton;
+    QPointer<TModernButton> FNextButton;
+    QPointer<TTextLabel> FPeriodLabel;
+    std::array<QPointer<TModernButton>, 3> FPeriodButtons;
+    QPointer<TSurface> FCardsRow;
+    std::array<QPointer<TStatCard>, 4> FCards;
+    QPointer<TSurface> FToolbar;
+    QPointer<TModernButton> FAddButton;
+    QPointer<TModernButton> FExportButton;
+    QPointer<TInputFrame> FSearch;
+    QPointer<TExpenseList> FList;
+};

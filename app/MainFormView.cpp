@@ -1,0 +1,175 @@
+// The main view's content: Refresh maps the computed slice onto the
+// controls, the view-state handlers, the status strip and the keys.
+
+#include "app/CategoryNav.h"
+#include "app/ExpenseList.h"
+#include "app/MainForm.h"
+#include "app/MainForm_p.h"
+#include "app/StatCards.h"
+#include "app/ViewSlice.h"
+#include "controls/InputFrame.h"
+#include "controls/NavList.h"
+#include "controls/StatCard.h"
+#include "controls/Surface.h"
+#include "controls/TextLabel.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace {
+
+constexpr uint64_t kToastMs = 3000;
+const QString kStatusSeparator = QStringLiteral("  \u00B7  ");
+
+QString Text(TStr id) {
+    return QString::fromStdString(Tr(id));
+}
+
+QString CountText(int count, TStr one, TStr many) {
+    return count == 1 ? Text(one) : QString::fromStdString(TrFmt(many, count));
+}
+
+} // namespace
+
+void TMainForm::Refresh(const TExpense* select) {
+    if (!FSignedIn || !FList)
+        return;
+    if (!select)
+        select = FList->SelectedEntry();
+    FView.SearchText = FSearch->Text();
+    const TViewSlice slice = ComputeViewSlice(FStore, FView, FCache);
+    FView.CategoryFilter = slice.CategoryFilter;
+
+    FPeriodLabel->SetCaption(slice.PeriodLabel);
+    FPrevButton->setVisible(slice.StepButtonsVisible);
+    FNextButton->setVisible(slice.StepButtonsVisible);
+    for (int i = 0; i < int(FPeriodButtons.size()); ++i)
+        FPeriodButtons[size_t(i)]->SetChecked(i == int(FView.Period));
+    FTabs[0]->SetChecked(!FView.ShowIncome);
+    FTabs[1]->SetChecked(FView.ShowIncome);
+    FAddButton->SetCaption(slice.AddCaption);
+    FAddButton->AutoWidth();
+    LayOutHeader();
+    LayOutToolbar();
+
+    RebuildCategoryNav(slice.Nav);
+    FList->SetEmptyTexts(slice.EmptyTitle, slice.EmptyHint);
+    FList->SetItems(slice.Visible, select);
+
+    const TStatCards cards = BuildStatCards(slice, FView.ShowIncome, FStore.Currency);
+    for (size_t i = 0; i < cards.size(); ++i)
+        FCards[i]->SetData(cards[i].Icon, cards[i].Accent(), cards[i].Title, cards[i].Value,
+                           cards[i].Subtitle);
+}
+
+void TMainForm::RebuildCategoryNav(const TCategoryNav& nav) {
+    FCategoryNav->Clear();
+    for (const TCategoryNavRow& row : nav.Rows) {
+        if (row.IsHeader)
+            FCategoryNav->AddHeader(row.Caption);
+        else
+            FCategoryNav->AddItem(row.Caption, row.Key, row.Icon, row.Badge, row.HasMenu,
+                                  row.Color);
+    }
+    FCategoryNav->SelectKey(QString::fromStdString(nav.SelectedKey));
+    // A filter no row has (a deleted category) falls back to the list's
+    // first row, "all".
+    const std::string selected = FCategoryNav->SelectedKey().toStdString();
+    if (!selected.empty() && selected != FView.CategoryFilter)
+        FView.CategoryFilter = selected;
+}
+
+void TMainForm::TabClicked(bool showIncome) {
+    // No row of the other kind may stay selected.
+    FList->SetItems({});
+    SelectTab(FView, showIncome);
+    Refresh();
+}
+
+void TMainForm::PeriodClicked(TPeriodKind period) {
+    SelectPeriod(FView, period);
+    Refresh();
+}
+
+void TMainForm::StepClicked(int step) {
+    StepPeriod(FView, step);
+    Refresh();
+}
+
+void TMainForm::CategoryChanged() {
+    FView.CategoryFilter = FCategoryNav->SelectedKey().toStdString();
+    Refresh();
+}
+
+void TMainForm::ShowToast(const QString& text, TToastKind kind) {
+    if (!FToast)
+        return;
+    FToast->ShowMessage(text, kind, -1.0f);
+    FToastUntil = TickCount() + kToastMs;
+}
+
+void TMainForm::ShowStatusLine() {
+    if (!FToast || !FSignedIn)
+        return;
+    const QString text =
+        QString::fromStdString(TrFmt(sSignedInAs, FStore.AdminUser)) + kStatusSeparator +
+        CountText(FStore.CountByKind(false), sOneExpense, sNExpenses) + kStatusSeparator +
+        CountText(FStore.CountByKind(true), sOneIncome, sNIncomes);
+    FToast->ShowMessage(text, tkInfo, -1.0f);
+    FToastUntil = 0;
+}
+
+void TMainForm::TimerTick() {
+    if (FToastUntil != 0 && TickCount() > FToastUntil)
+        ShowStatusLine();
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    auto* widget = qobject_cast<QWidget*>(watched);
+    // Key preview: only keys for this window, seen once (before the widget
+    // that has the focus, not again on their way up to its parents).
+    QWidget* focus = QApplication::focusWidget();
+    if (widget && widget->window() == this && (widget == focus || (!focus && widget == this)) &&
+        ShortcutKey(key))
+        return true;
+    if (FSearch && watched == FSearch->Edit() && SearchKey(key))
+        return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+bool TMainForm::ShortcutKey(QKeyEvent* key) {
+    if (!FSignedIn || key->modifiers() != Qt::ControlModifier)
+        return false;
+    switch (key->key()) {
+    case Qt::Key_F:
+        FSearch->FocusEditor();
+        FSearch->Edit()->selectAll();
+        return true;
+    case Qt::Key_N:
+        // The add command answers here once entries can be added; the key
+        // is the window's either way.
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TMainForm::SearchKey(QKeyEvent* key) {
+    switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Down:
+        if (FList->isVisible() && FList->isEnabled() && FList->focusPolicy() != Qt::NoFocus)
+            FList->setFocus(Qt::OtherFocusReason);
+        return true;
+    case Qt::Key_Escape:
+        FSearch->Clear();
+        return true;
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,161 @@
+// quorvel-bench paint N: one paint of the signed-in main window, 1180 x 760,
+// offscreen, over a data file of N entries (three a day, one in ten an
+// income), showing this month. The paint touches only what is in view, so it
+// should not grow with N.
+//
+// quorvel-bench startup N: what a start costs before the user can type:
+// the self-test, loading the data file of N entries, building the window
+// and the first paint of its login screen.
+
+#include "app/MainForm.h"
+#include "bench/Bench.h"
+#include "controls/Button.h"
+#include "controls/InputFrame.h"
+#include "crypto/SelfTest.h"
+#include "lang/Calendar_p.h"
+#include "lang/Language.h"
+#include "login/LoginScreen_p.h"
+#include "store/Account.h"
+#include "store/Store.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kPaintRuns = 15;
+constexpr int kStartupRuns = 5;
+constexpr int kPerDay = 3;
+constexpr int kIncomeEvery = 10;
+const char kUser[] = "bench";
+const char kPassword[] = "bench password";
+const char kSalt[] = "0123456789abcdef0123456789abcdef";
+constexpr uint32_t kIterations = 1000; // the sign-in is not what is measured
+
+TDateTime BenchNow() {
+    return {{2025, 12, 20}, 12, 0, 0};
+}
+
+double MsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+
+// The data file the window loads: an account, the default categories and
+// Count entries, written in light English.
+void WriteDataFile(const std::string& path, long count) {
+    TStore store(path);
+    store.AdminUser = kUser;
+    store.Salt = kSalt;
+    store.Iterations = int32_t(kIterations);
+    store.Hash = DeriveHash(kPassword, kSalt, kIterations);
+    store.Dark = false;
+    store.SeedExpenseCategories();
+    store.SeedIncomeCategories();
+    store.Entries.Reserve(size_t(count));
+    const int categories = store.CategoryCount();
+    for (long i = 0; i < count; ++i) {
+        const TCategory& category = store.CategoryAt(int(i % categories));
+        store.AddEntry(AddDays(BenchNow().Date, -(i / kPerDay)), 100 + i % 5000, category.Id,
+                       "Market bread and coffee", i % kIncomeEvery == 0);
+    }
+    store.Save();
+}
+
+void SignIn(TMainForm& form) {
+    auto* password = form.findChild<TInputFrame*>(QString::fromLatin1(loginparts::kPasswordEdit));
+    auto* submit = form.findChild<TModernButton*>(QString::fromLatin1(loginparts::kSubmitButton));
+    password->SetText(QString::fromLatin1(kPassword));
+    submit->Click();
+}
+
+double MedianPaint(QWidget& window) {
+    QImage image(window.size(), QImage::Format_ARGB32_Premultiplied);
+    std::vector<double> samples;
+    for (int run = 0; run < kPaintRuns; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        window.render(&image);
+        samples.push_back(MsSince(start));
+    }
+    return bench::Median(samples);
+}
+
+// Parses N, starts an offscreen application and writes the data file.
+template <typename TBody>
+int RunWithData(const std::vector<std::string>& args, const char* usage, TBody body) {
+    if (args.empty() || std::atol(args[0].c_str()) <= 0) {
+        std::fprintf(stderr, "usage: quorvel-bench %s\n", usage);
+        return 2;
+    }
+    const long count = std::atol(args[0].c_str());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char name[] = "quorvel-bench";
+    char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    SetClock(BenchNow);
+    SetCurrentLanguage(lgEnglish);
+    QTemporaryDir folder;
+    const std::string path = folder.filePath(QStringLiteral("data.json")).toStdString();
+    WriteDataFile(path, count);
+    std::printf("entries: %ld\n", count);
+    const int result = body(path, count);
+    SetClock(nullptr);
+    return result;
+}
+
+int RunPaint(const std::vector<std::string>& args) {
+    return RunWithData(args, "paint N", [](const std::string& path, long count) {
+        TMainForm form(path);
+        if (form.LoadFailed() || form.Store().EntryCount() != count)
+            return 1;
+        form.show();
+        QCoreApplication::processEvents();
+        SignIn(form);
+        if (!form.SignedIn()) {
+            std::fprintf(stderr, "the bench account did not sign in\n");
+            return 1;
+        }
+        QCoreApplication::processEvents();
+        std::printf("paint_ms: %.2f ms\n", MedianPaint(form));
+        return 0;
+    });
+}
+
+int RunStartup(const std::vector<std::string>& args) {
+    return RunWithData(args, "startup N", [](const std::string& path, long count) {
+        std::vector<double> samples;
+        for (int run = 0; run < kStartupRuns; ++run) {
+            const auto start = std::chrono::steady_clock::now();
+            std::string failed;
+            if (!RunSelfTest(failed)) {
+                std::fprintf(stderr, "self-test failed: %s\n", failed.c_str());
+                return 1;
+            }
+            auto form = std::make_unique<TMainForm>(path);
+            if (form->LoadFailed() || form->Store().EntryCount() != count)
+                return 1;
+            form->show();
+            QImage image(form->size(), QImage::Format_ARGB32_Premultiplied);
+            form->render(&image);
+            samples.push_back(MsSince(start));
+        }
+        std::printf("startup_ms: %.2f ms\n", bench::Median(samples));
+        return 0;
+    });
+}
+
+} // namespace
+
+QUORVEL_BENCH("paint", "N", RunPaint);
+QUORVEL_BENCH("startup", "N", RunStartup);
