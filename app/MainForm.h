@@ -30,6 +30,7 @@ class TBrand;
 class TExpenseList;
 class TInputFrame;
 class TNavList;
+class QMenu;
 class TStatCard;
 class TSurface;
 class TTextLabel;
@@ -52,6 +53,8 @@ public:
     const TStore& Store() const { return FStore; }
     const TViewState& View() const { return FView; }
     int FailedLogins() const { return FFailedLogins; }
+    // The category of the sidebar row whose menu opened last; -1 for none.
+    int32_t ContextCategoryId() const { return FContextCategoryId; }
 
     // Saves the whole store; a failure is shown in an error box and goes no
     // further (the change stays in memory for the next save).
@@ -110,6 +113,8 @@ private:
     void PeriodClicked(TPeriodKind period);
     void StepClicked(int step);
     void CategoryChanged();
+    // A category row asked for its menu (right-click or its more-button).
+    void CategoryMenuRequested(const QString& key, const QPoint& screenPoint);
     void TimerTick();
     // Ctrl+F and Ctrl+N; true when the key was taken.
     bool ShortcutKey(QKeyEvent* key);
@@ -146,6 +151,8 @@ private:
     QPointer<TModernButton> FSettingsButton;
     QPointer<TModernButton> FLogOutButton;
     QPointer<TNavList> FCategoryNav;
+    // Owned by the window; Edit... and Delete... of the row it opened for.
+    QPointer<QMenu> FCategoryMenu;
     QPointer<TSurface> FContent;
     QPointer<TSurface> FHeader;
     QPointer<TModernButton> FPrevButton;

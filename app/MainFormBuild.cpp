@@ -17,6 +17,7 @@
 #include "theme/Scale.h"
 
 #include <QLineEdit>
+#include <QMenu>
 
 namespace {
 
@@ -130,6 +131,12 @@ void TMainForm::BuildUI() {
     BuildSidebar();
     BuildContent();
 
+    // Its two commands, Edit... and Delete..., act on FContextCategoryId.
+    FCategoryMenu = new QMenu(this);
+    FCategoryMenu->setObjectName(QString::fromLatin1(mainparts::kCategoryMenu));
+    FCategoryMenu->addAction(Text(sMenuEdit));
+    FCategoryMenu->addAction(Text(sMenuDelete));
+
     FRoot->OnResized = [this](QObject*) { LayOutRoot(); };
     FLogin->setGeometry(rect());
     FRoot->setGeometry(rect());
@@ -182,6 +189,9 @@ void TMainForm::BuildSidebar() {
     // Named for its purpose: the selected row is announced by the row itself.
     FCategoryNav->setAccessibleName(Text(sCategories));
     FCategoryNav->OnChange = [this](QObject*) { CategoryChanged(); };
+    FCategoryNav->OnItemMenu = [this](QObject*, const QString& key, const QPoint& at) {
+        CategoryMenuRequested(key, at);
+    };
 
     FSidebar->OnResized = [this](QObject*) { LayOutSidebar(); };
     FTabBar->OnResized = [this](QObject*) {
@@ -255,6 +265,7 @@ void TMainForm::DestroyUI() {
     if (FSearch)
         FSearch->Edit()->removeEventFilter(this);
     delete FLogin;
+    delete FCategoryMenu;
     delete FRoot; // with every control of the main view
 }
 

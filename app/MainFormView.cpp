@@ -16,8 +16,12 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 
 namespace {
+
+// A category key's id is read from at most this many characters after "cat:".
+constexpr int kMaxCategoryKeyDigits = 20;
 
 constexpr uint64_t kToastMs = 3000;
 const QString kStatusSeparator = QStringLiteral("  \u00B7  ");
@@ -100,6 +104,17 @@ void TMainForm::StepClicked(int step) {
 void TMainForm::CategoryChanged() {
     FView.CategoryFilter = FCategoryNav->SelectedKey().toStdString();
     Refresh();
+}
+
+void TMainForm::CategoryMenuRequested(const QString& key, const QPoint& screenPoint) {
+    // Only category rows have a menu; "all" and "none" have nothing to edit.
+    static const QString prefix = QStringLiteral("cat:");
+    if (!key.startsWith(prefix) || !FCategoryMenu)
+        return;
+    bool isNumber = false;
+    const int32_t id = key.mid(prefix.size(), kMaxCategoryKeyDigits).toInt(&isNumber);
+    FContextCategoryId = isNumber ? id : -1;
+    FCategoryMenu->popup(screenPoint);
 }
 
 void TMainForm::ShowToast(const QString& text, TToastKind kind) {

@@ -26,6 +26,7 @@ inline constexpr char kBrand[] = "mainBrand";
 // Followed by 0 (Expenses) or 1 (Incomes).
 inline constexpr char kTabPrefix[] = "mainTab";
 inline constexpr char kCategoryNav[] = "mainCategories";
+inline constexpr char kCategoryMenu[] = "mainCategoryMenu";
 inline constexpr char kThemeButton[] = "mainTheme";
 inline constexpr char kLogOutButton[] = "mainLogOut";
 inline constexpr char kContent[] = "mainContent";

@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTimer>
 #include <QtTest>
@@ -422,6 +423,41 @@ private slots:
             QCOMPARE(card->width(), 160);
             QCOMPARE(card->x(), expected[rightToLeft ? 3 - i : i]);
         }
+    }
+
+    void categoryMenuOpensOnCategoryRowsOnly() {
+        // A right-click selects the row and, on a category, opens the menu
+        // with Edit... and Delete... for that category; "all" has no menu.
+        WriteAccountFile();
+        TMainForm form(DataPath().toStdString());
+        form.resize(1180, 760);
+        ShowOffscreen(form);
+        SubmitSignIn(form, QString::fromLatin1(kUser), QString::fromLatin1(kPassword));
+        QVERIFY(form.SignedIn());
+        auto* nav = Part<TNavList>(form, mainparts::kCategoryNav);
+        auto* menu = form.findChild<QMenu*>(QString::fromLatin1(mainparts::kCategoryMenu));
+        QVERIFY(menu);
+        QCOMPARE(menu->actions().size(), 2);
+        QCOMPARE(menu->actions()[0]->text(), QString::fromStdString(Tr(sMenuEdit)));
+        QCOMPARE(menu->actions()[1]->text(), QString::fromStdString(Tr(sMenuDelete)));
+        const auto rowCentre = [&](const QString& key) {
+            for (int i = 0; i < nav->Count(); ++i)
+                if (nav->Items()[size_t(i)].Key == key)
+                    return QPoint(nav->width() / 2, nav->ItemTop(i) + nav->ItemHeight(i) / 2);
+            return QPoint(-1, -1);
+        };
+
+        QTest::mouseClick(nav, Qt::RightButton, {}, rowCentre(QStringLiteral("all")));
+        QVERIFY(!menu->isVisible());
+        QCOMPARE(form.ContextCategoryId(), -1);
+
+        const TCategory& food = form.Store().CategoryAt(0);
+        const QString key = QStringLiteral("cat:%1").arg(food.Id);
+        QTest::mouseClick(nav, Qt::RightButton, {}, rowCentre(key));
+        QCOMPARE(form.ContextCategoryId(), food.Id);
+        QCOMPARE(form.View().CategoryFilter, key.toStdString());
+        QTRY_VERIFY(menu->isVisible());
+        menu->hide();
     }
 
     void searchKeysAndShortcuts() {
