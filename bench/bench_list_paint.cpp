@@ -6,6 +6,7 @@
 
 #include "app/ExpenseList.h"
 #include "bench/Bench.h"
+#include "bench/BenchGui.h"
 #include "lang/Calendar_p.h"
 #include "lang/Language.h"
 #include "store/Store.h"
@@ -48,17 +49,10 @@ double TimePaint(TExpenseList& list) {
 }
 
 int RunListPaint(const std::vector<std::string>& args) {
-    if (args.empty() || std::atol(args[0].c_str()) <= 0) {
-        std::fprintf(stderr, "usage: quorvel-bench list-paint N\n");
+    const long count = bench::CountArgument(args, "list-paint N");
+    if (count <= 0)
         return 2;
-    }
-    const long count = std::atol(args[0].c_str());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    int argc = 1;
-    char name[] = "quorvel-bench";
-    char* argv[] = {name, nullptr};
-    QApplication app(argc, argv);
+    const bench::TOffscreenApp app;
     SetClock(BenchNow);
     SetCurrentLanguage(lgEnglish);
     SetTheme(false);

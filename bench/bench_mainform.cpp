@@ -9,6 +9,7 @@
 
 #include "app/MainForm.h"
 #include "bench/Bench.h"
+#include "bench/BenchGui.h"
 #include "controls/Button.h"
 #include "controls/InputFrame.h"
 #include "crypto/SelfTest.h"
@@ -92,17 +93,10 @@ double MedianPaint(QWidget& window) {
 // Parses N, starts an offscreen application and writes the data file.
 template <typename TBody>
 int RunWithData(const std::vector<std::string>& args, const char* usage, TBody body) {
-    if (args.empty() || std::atol(args[0].c_str()) <= 0) {
-        std::fprintf(stderr, "usage: quorvel-bench %s\n", usage);
+    const long count = bench::CountArgument(args, usage);
+    if (count <= 0)
         return 2;
-    }
-    const long count = std::atol(args[0].c_str());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    int argc = 1;
-    char name[] = "quorvel-bench";
-    char* argv[] = {name, nullptr};
-    QApplication app(argc, argv);
+    const bench::TOffscreenApp app;
     SetClock(BenchNow);
     SetCurrentLanguage(lgEnglish);
     QTemporaryDir folder;
