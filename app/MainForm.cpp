@@ -51,10 +51,6 @@ constexpr uint64_t kMsPerSecond = 1000;
 const char kLoadHint[] =
     "The file was not changed. A copy of the previous version may be in data.json.bak.";
 
-QString Text(TStr id) {
-    return QString::fromStdString(Tr(id));
-}
-
 // The hourglass for as long as it lives, also when the work throws.
 class TBusyCursor {
 public:
@@ -105,7 +101,7 @@ TMainForm::TMainForm(const std::string& dataPath, QWidget* parent)
     FView = InitialViewState();
     FLastCategoryId = 0;
 
-    setWindowTitle(Text(sAppName));
+    setWindowTitle(UiText(sAppName));
     setAutoFillBackground(true);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, Palette(prPage));
@@ -136,7 +132,7 @@ TMainForm::~TMainForm() {
 }
 
 void TMainForm::ReportLoadFailure(const QString& message) {
-    QMessageBox::critical(nullptr, Text(sAppName),
+    QMessageBox::critical(nullptr, UiText(sAppName),
                           message + QStringLiteral("\n\n") + QString::fromLatin1(kLoadHint),
                           QMessageBox::Ok);
 }
@@ -145,7 +141,7 @@ void TMainForm::SaveStore() {
     try {
         FStore.Save();
     } catch (const std::exception& e) {
-        ThemedMessage(this, Text(sSaveFailed), QString::fromStdString(e.what()), true);
+        ThemedMessage(this, UiText(sSaveFailed), QString::fromStdString(e.what()), true);
     }
 }
 
@@ -210,7 +206,7 @@ void TMainForm::SignIn(const QString& userName, const QString& password) {
     if (FFailedLogins < INT32_MAX)
         ++FFailedLogins;
     if (FFailedLogins <= kFreeFailures) {
-        FLogin->ShowError(Text(sErrLogin));
+        FLogin->ShowError(UiText(sErrLogin));
         return;
     }
     const int64_t seconds =
@@ -286,7 +282,7 @@ void TMainForm::ApplyLanguage() {
 }
 
 QString TMainForm::ThemeCaption() const {
-    return Text(IsDarkTheme() ? sLightMode : sDarkMode);
+    return UiText(IsDarkTheme() ? sLightMode : sDarkMode);
 }
 
 void TMainForm::ApplyTheme() {

@@ -15,6 +15,7 @@
 #include "theme/Palette.h"
 #include "theme/PasswordStrength.h"
 #include "theme/Scale.h"
+#include "theme/UiLanguage.h"
 
 #include <QLineEdit>
 #include <QMenu>
@@ -72,10 +73,6 @@ constexpr int kToolTop = 18;
 constexpr int kToolHeight = 42;
 constexpr int kToolGap = 10;
 
-QString Text(TStr id) {
-    return QString::fromStdString(Tr(id));
-}
-
 // Places a child given in left-to-right coordinates of its parent, mirrored
 // inside the parent in right-to-left mode.
 void Place(QWidget* child, int x, int y, int width, int height) {
@@ -107,7 +104,7 @@ QByteArray IndexedName(const char* prefix, int index) {
 void TMainForm::BuildUI() {
     for (int i = 0; i < int(StrengthLabels.size()); ++i)
         StrengthLabels[size_t(i)] = Tr(TStr(sStrength0 + i));
-    setWindowTitle(Text(sAppName));
+    setWindowTitle(UiText(sAppName));
 
     FLogin = new TLoginScreen(this);
     FLogin->setObjectName(QString::fromLatin1(mainparts::kLogin));
@@ -122,9 +119,9 @@ void TMainForm::BuildUI() {
     FWebLink = new TWebLink(FToast);
     FWebLink->SetFontSize(kLinkSizePt);
     FWebLink->SetAlignment(Qt::AlignHCenter);
-    FWebLink->SetTexts(Text(sMadeBy), QString::fromLatin1(kWebsiteHost),
+    FWebLink->SetTexts(UiText(sMadeBy), QString::fromLatin1(kWebsiteHost),
                        QString::fromLatin1(kWebsiteAddress));
-    FWebLink->setToolTip(Text(sVisitWebsite));
+    FWebLink->setToolTip(UiText(sVisitWebsite));
     FWebLink->AutoWidth(Scale(kLinkPad));
     FToast->SetReservedRight(Scale(kLinkTrailing) + FWebLink->width());
 
@@ -134,8 +131,8 @@ void TMainForm::BuildUI() {
     // Its two commands, Edit... and Delete..., act on FContextCategoryId.
     FCategoryMenu = new QMenu(this);
     FCategoryMenu->setObjectName(QString::fromLatin1(mainparts::kCategoryMenu));
-    FCategoryMenu->addAction(Text(sMenuEdit));
-    FCategoryMenu->addAction(Text(sMenuDelete));
+    FCategoryMenu->addAction(UiText(sMenuEdit));
+    FCategoryMenu->addAction(UiText(sMenuDelete));
 
     FRoot->OnResized = [this](QObject*) { LayOutRoot(); };
     FLogin->setGeometry(rect());
@@ -148,13 +145,13 @@ void TMainForm::BuildSidebar() {
     FSidebar->SetSideLine(true);
     FBrand = new TBrand(FSidebar);
     FBrand->setObjectName(QString::fromLatin1(mainparts::kBrand));
-    FBrand->SetTitle(Text(sAppName));
+    FBrand->SetTitle(UiText(sAppName));
 
     FTabBar = NewPanel(FSidebar, prSidebar, "mainTabBar");
     const TStr tabCaptions[] = {sTabExpenses, sTabIncomes};
     const TIconKind tabIcons[] = {ikWallet, ikTrend};
     for (int i = 0; i < int(FTabs.size()); ++i) {
-        auto* tab = NewButton(FTabBar, bkChip, tabIcons[i], Text(tabCaptions[i]));
+        auto* tab = NewButton(FTabBar, bkChip, tabIcons[i], UiText(tabCaptions[i]));
         tab->setObjectName(IndexedName(mainparts::kTabPrefix, i));
         tab->SetFontSize(kChipSizePt);
         tab->OnClick = [this, i](QObject*) { TabClicked(i == 1); };
@@ -162,14 +159,14 @@ void TMainForm::BuildSidebar() {
     }
 
     FSideFoot = NewPanel(FSidebar, prSidebar, "mainSideFoot");
-    FNewCategoryButton = NewButton(FSideFoot, bkTab, ikPlus, Text(sNewCategory));
-    FThemeButton = NewButton(FSideFoot, bkTab, ikContrast, Text(sDarkMode));
+    FNewCategoryButton = NewButton(FSideFoot, bkTab, ikPlus, UiText(sNewCategory));
+    FThemeButton = NewButton(FSideFoot, bkTab, ikContrast, UiText(sDarkMode));
     FThemeButton->setObjectName(QString::fromLatin1(mainparts::kThemeButton));
     FThemeButton->SetCaption(ThemeCaption());
-    FSettingsButton = NewButton(FSideFoot, bkTab, ikGear, Text(sSettings));
+    FSettingsButton = NewButton(FSideFoot, bkTab, ikGear, UiText(sSettings));
     for (TModernButton* button : {FNewCategoryButton, FThemeButton, FSettingsButton})
         button->SetContentAlign(Qt::AlignLeft);
-    FLogOutButton = NewButton(FSideFoot, bkSecondary, ikLogout, Text(sLogOut));
+    FLogOutButton = NewButton(FSideFoot, bkSecondary, ikLogout, UiText(sLogOut));
     FLogOutButton->setObjectName(QString::fromLatin1(mainparts::kLogOutButton));
     FThemeButton->OnClick = [this](QObject*) { CmdToggleTheme(); };
     FLogOutButton->OnClick = [this](QObject*) { CmdLogOut(); };
@@ -187,7 +184,7 @@ void TMainForm::BuildSidebar() {
     FCategoryNav = new TNavList(FSidebar);
     FCategoryNav->setObjectName(QString::fromLatin1(mainparts::kCategoryNav));
     // Named for its purpose: the selected row is announced by the row itself.
-    FCategoryNav->setAccessibleName(Text(sCategories));
+    FCategoryNav->setAccessibleName(UiText(sCategories));
     FCategoryNav->OnChange = [this](QObject*) { CategoryChanged(); };
     FCategoryNav->OnItemMenu = [this](QObject*, const QString& key, const QPoint& at) {
         CategoryMenuRequested(key, at);
@@ -207,13 +204,13 @@ void TMainForm::BuildContent() {
     FHeader = NewPanel(FContent, prPage, "mainHeader");
     FPrevButton = NewButton(FHeader, bkSecondary, ikChevronLeft, QString());
     FPrevButton->setObjectName(QString::fromLatin1(mainparts::kPrevious));
-    FPrevButton->setToolTip(Text(sPrevious));
-    FPrevButton->setAccessibleName(Text(sPrevious));
+    FPrevButton->setToolTip(UiText(sPrevious));
+    FPrevButton->setAccessibleName(UiText(sPrevious));
     FPrevButton->OnClick = [this](QObject*) { StepClicked(-1); };
     FNextButton = NewButton(FHeader, bkSecondary, ikChevronRight, QString());
     FNextButton->setObjectName(QString::fromLatin1(mainparts::kNext));
-    FNextButton->setToolTip(Text(sNext));
-    FNextButton->setAccessibleName(Text(sNext));
+    FNextButton->setToolTip(UiText(sNext));
+    FNextButton->setAccessibleName(UiText(sNext));
     FNextButton->OnClick = [this](QObject*) { StepClicked(+1); };
     FPeriodLabel = new TTextLabel(FHeader);
     FPeriodLabel->setObjectName(QString::fromLatin1(mainparts::kPeriodLabel));
@@ -221,7 +218,7 @@ void TMainForm::BuildContent() {
     FPeriodLabel->SetBold(true);
     const TStr periodCaptions[] = {sMonth, sYear, sAllTime};
     for (int i = 0; i < int(FPeriodButtons.size()); ++i) {
-        auto* button = NewButton(FHeader, bkChip, ikNone, Text(periodCaptions[i]));
+        auto* button = NewButton(FHeader, bkChip, ikNone, UiText(periodCaptions[i]));
         button->setObjectName(IndexedName(mainparts::kPeriodPrefix, i));
         button->SetFontSize(kChipSizePt);
         button->resize(0, Scale(kPeriodHeight));
@@ -237,17 +234,17 @@ void TMainForm::BuildContent() {
     }
 
     FToolbar = NewPanel(FContent, prPage, "mainToolbar");
-    FAddButton = NewButton(FToolbar, bkPrimary, ikPlus, Text(sAddExpense));
+    FAddButton = NewButton(FToolbar, bkPrimary, ikPlus, UiText(sAddExpense));
     FAddButton->setObjectName(QString::fromLatin1(mainparts::kAddButton));
     FAddButton->resize(0, Scale(kToolHeight));
     FAddButton->AutoWidth();
     FExportButton = NewButton(FToolbar, bkSecondary, ikDownload, QString());
     FExportButton->setObjectName(QString::fromLatin1(mainparts::kExportButton));
-    FExportButton->setToolTip(Text(sExportCsv));
-    FExportButton->setAccessibleName(Text(sExportCsv));
+    FExportButton->setToolTip(UiText(sExportCsv));
+    FExportButton->setAccessibleName(UiText(sExportCsv));
     FSearch = new TInputFrame(FToolbar, ikSearch, false, false);
     FSearch->setObjectName(QString::fromLatin1(mainparts::kSearch));
-    FSearch->SetPlaceholder(Text(sSearchHint));
+    FSearch->SetPlaceholder(UiText(sSearchHint));
     connect(FSearch->Edit(), &QLineEdit::textChanged, this, [this] { Refresh(); });
     FSearch->Edit()->installEventFilter(this);
 

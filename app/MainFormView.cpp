@@ -12,6 +12,7 @@
 #include "controls/StatCard.h"
 #include "controls/Surface.h"
 #include "controls/TextLabel.h"
+#include "theme/UiLanguage.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -26,12 +27,8 @@ constexpr int kMaxCategoryKeyDigits = 20;
 constexpr uint64_t kToastMs = 3000;
 const QString kStatusSeparator = QStringLiteral("  \u00B7  ");
 
-QString Text(TStr id) {
-    return QString::fromStdString(Tr(id));
-}
-
 QString CountText(int count, TStr one, TStr many) {
-    return count == 1 ? Text(one) : QString::fromStdString(TrFmt(many, count));
+    return count == 1 ? UiText(one) : QString::fromStdString(TrFmt(many, count));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "dialogs/ThemedDialog.h"
+#include "theme/UiLanguage.h"
 
 #include "controls/NavList.h"
 #include "lang/Language.h"
@@ -51,10 +52,6 @@ constexpr int kConfirmWidth = 420;
 constexpr int kConfirmHeight = 190;
 constexpr int kConfirmBodyHeight = 56;
 
-QString Text(TStr id) {
-    return QString::fromStdString(Tr(id));
-}
-
 bool IsMultiLineEditor(const QWidget* widget) {
     return qobject_cast<const QPlainTextEdit*>(widget) || qobject_cast<const QTextEdit*>(widget);
 }
@@ -75,7 +72,7 @@ void TThemedDialog::CreateDialog(const QString& caption, int clientWidth, int cl
     setWindowTitle(caption);
     // Screen readers name a dialog by its title; keep the name non-empty.
     if (caption.isEmpty())
-        setAccessibleName(Text(sAppName));
+        setAccessibleName(UiText(sAppName));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(Scale(clientWidth), Scale(clientHeight));
@@ -110,7 +107,7 @@ void TThemedDialog::AddButtons(const QString& caption, TButtonKind kind, TNotify
         FOkButton->SetModalResult(mrOk);
 
     if (withCancel) {
-        FCancelButton = new TModernButton(Text(sCancel), bkSecondary, this);
+        FCancelButton = new TModernButton(UiText(sCancel), bkSecondary, this);
         FCancelButton->resize(Scale(kButtonMinWidth), Scale(kButtonHeight));
         FCancelButton->SetModalResult(mrCancel);
     }
@@ -221,7 +218,7 @@ std::unique_ptr<TThemedDialog> BuildMessageDialog(QWidget* owner, const QString&
                      TTextStyle(kBoxTitleSizePt, isError ? prDanger : prText).Bold());
     dialog->AddLabel(text, kBoxTextLeft, kBoxBodyTop, textWidth, kMessageBodyHeight,
                      TTextStyle(kBoxBodySizePt, prTextMuted).WordWrap());
-    dialog->AddButtons(Text(sOK), bkPrimary, nullptr, false);
+    dialog->AddButtons(UiText(sOK), bkPrimary, nullptr, false);
     dialog->setAccessibleDescription(text);
     return dialog;
 }

@@ -1,4 +1,5 @@
 #include "login/LoginScreen.h"
+#include "theme/UiLanguage.h"
 
 #include "controls/Button.h"
 #include "controls/InputFrame.h"
@@ -55,10 +56,6 @@ constexpr int kSmallSizePt = 9; // error line, chips and link
 
 const QString kNewAdminName = QStringLiteral("admin");
 
-QString Text(TStr id) {
-    return QString::fromStdString(Tr(id));
-}
-
 // Characters as the user counts them: a pair of UTF-16 surrogates is one.
 int CharacterCount(const QString& text) {
     return int(
@@ -97,7 +94,7 @@ TLoginScreen::TLoginScreen(QWidget* parent) : TSurface(parent) {
     auto newField = [this](const char* name, TIconKind icon, bool password, TStr placeholder) {
         auto* field = new TInputFrame(FCard, icon, password, false);
         field->setObjectName(name);
-        field->SetPlaceholder(Text(placeholder));
+        field->SetPlaceholder(UiText(placeholder));
         field->Edit()->installEventFilter(this);
         return field;
     };
@@ -127,7 +124,7 @@ TLoginScreen::TLoginScreen(QWidget* parent) : TSurface(parent) {
         // Out of the tab order: the fields and the button are what the
         // keyboard walks through.
         chip->setFocusPolicy(Qt::NoFocus);
-        chip->setToolTip(Text(sLanguage));
+        chip->setToolTip(UiText(sLanguage));
         chip->SetChecked(language == ActiveLanguage());
         chip->OnClick = [this, language](QObject*) { LanguageChipClicked(language); };
         FLanguageButtons[size_t(i)] = chip;
@@ -137,9 +134,9 @@ TLoginScreen::TLoginScreen(QWidget* parent) : TSurface(parent) {
     FMakerLink->setObjectName(loginparts::kMakerLink);
     FMakerLink->SetFontSize(kSmallSizePt);
     FMakerLink->SetAlignment(Qt::AlignHCenter);
-    FMakerLink->SetTexts(Text(sMadeBy), QString::fromLatin1(kWebsiteHost),
+    FMakerLink->SetTexts(UiText(sMadeBy), QString::fromLatin1(kWebsiteHost),
                          QString::fromLatin1(kWebsiteAddress));
-    FMakerLink->setToolTip(Text(sVisitWebsite));
+    FMakerLink->setToolTip(UiText(sVisitWebsite));
 
     FConfirmEdit->hide();
     FStrengthMeter->hide();
@@ -150,8 +147,8 @@ TLoginScreen::TLoginScreen(QWidget* parent) : TSurface(parent) {
 void TLoginScreen::SetMode(TLoginMode mode, const QString& userName) {
     FMode = mode;
     const bool create = mode == lmCreateAdmin;
-    FHero->SetTexts(Text(create ? sCreateAdmin : sWelcomeBack),
-                    Text(create ? sCreateAdminHint : sSignInHint));
+    FHero->SetTexts(UiText(create ? sCreateAdmin : sWelcomeBack),
+                    UiText(create ? sCreateAdminHint : sSignInHint));
     // The card is announced by its heading when the focus first enters it.
     FCard->setAccessibleName(FHero->Title());
     FSubmitButton->SetIcon(create ? ikShield : ikUnlock);
@@ -200,7 +197,7 @@ void TLoginScreen::UpdateSubmitCaption() {
     TStr caption = FMode == lmCreateAdmin ? sCreateAccount : sSignIn;
     if (FBusy)
         caption = sPleaseWait;
-    FSubmitButton->SetCaption(Text(caption));
+    FSubmitButton->SetCaption(UiText(caption));
 }
 
 void TLoginScreen::Submit() {
@@ -209,12 +206,12 @@ void TLoginScreen::Submit() {
     ClearError();
     const QString userName = TrimmedName(FUserEdit->Text());
     if (userName.isEmpty()) {
-        ShowFieldError(Text(sErrEnterUser), FUserEdit);
+        ShowFieldError(UiText(sErrEnterUser), FUserEdit);
         return;
     }
     const QString password = FPasswordEdit->Text();
     if (password.isEmpty()) {
-        ShowError(Text(sErrEnterPassword));
+        ShowError(UiText(sErrEnterPassword));
         return;
     }
     if (FMode == lmCreateAdmin) {
@@ -223,7 +220,7 @@ void TLoginScreen::Submit() {
             return;
         }
         if (FConfirmEdit->Text() != password) {
-            ShowFieldError(Text(sErrPwMismatch), FConfirmEdit);
+            ShowFieldError(UiText(sErrPwMismatch), FConfirmEdit);
             return;
         }
     }

@@ -6,3 +6,7 @@ void ApplyUiLanguage(TLanguage language) {
     SetCurrentLanguage(language);
     SetUiRightToLeft(IsRightToLeft(language));
 }
+
+QString UiText(TStr id) {
+    return QString::fromStdString(Tr(id));
+}

@@ -4,7 +4,12 @@
 
 #include "lang/Language.h"
 
+#include <QString>
+
 // Makes Language the current UI language and sets the direction to match it
 // (SetUiRightToLeft): Arabic mirrors the program's controls and Qt's stock
 // widgets alike.
 void ApplyUiLanguage(TLanguage language);
+
+// The text of id in the current UI language, as Qt shows it.
+QString UiText(TStr id);

@@ -25,10 +25,6 @@ namespace {
 constexpr qreal kRatio = 2.0;
 constexpr int kGap = 20;
 
-QString Text(TStr id) {
-    return QString::fromStdString(Tr(id));
-}
-
 QImage Capture(TThemedDialog& dialog) {
     dialog.setAttribute(Qt::WA_DontShowOnScreen);
     dialog.show();
@@ -42,16 +38,16 @@ QImage Capture(TThemedDialog& dialog) {
 // An editing dialog laid out by the shared conventions: title, a captioned
 // field, the error label with a message, the check-marked OK button.
 std::unique_ptr<TThemedDialog> SampleEditingDialog() {
-    auto dialog = std::make_unique<TThemedDialog>(nullptr, Text(sNewCategory), 420, 100);
-    dialog->AddTitleLabel(Text(sNewCategory), 364);
-    dialog->AddCaptionLine(Text(sName), 72, 360);
+    auto dialog = std::make_unique<TThemedDialog>(nullptr, UiText(sNewCategory), 420, 100);
+    dialog->AddTitleLabel(UiText(sNewCategory), 364);
+    dialog->AddCaptionLine(UiText(sName), 72, 360);
     auto* field = new TInputFrame(dialog.get(), ikTag, false, false);
     field->setGeometry(Scale(28), Scale(94), Scale(364), Scale(42));
-    field->SetPlaceholder(Text(sCategoryNameHint));
-    dialog->AddErrorLabel(144, 364)->SetCaption(Text(sErrNameTaken));
+    field->SetPlaceholder(UiText(sCategoryNameHint));
+    dialog->AddErrorLabel(144, 364)->SetCaption(UiText(sErrNameTaken));
     dialog->FitClientHeight(166);
     dialog->AddButtons(
-        Text(sSave), bkPrimary, [](QObject*) {}, true);
+        UiText(sSave), bkPrimary, [](QObject*) {}, true);
     dialog->StyleOkButtonWithCheck();
     return dialog;
 }
@@ -61,19 +57,19 @@ void Sheet(const QString& outDir, const gallery::TMode& mode) {
     ApplyUiLanguage(mode.RightToLeft ? lgArabic : lgEnglish);
 
     std::vector<QImage> shots;
-    shots.push_back(Capture(*BuildMessageDialog(nullptr, Text(sSaveFailed),
+    shots.push_back(Capture(*BuildMessageDialog(nullptr, UiText(sSaveFailed),
                                                 "Could not write the file "
                                                 "/home/user/.local/share/Quorvel/data.json.tmp",
                                                 true)));
     shots.push_back(Capture(
-        *BuildMessageDialog(nullptr, Text(sImportDone),
+        *BuildMessageDialog(nullptr, UiText(sImportDone),
                             QString::fromStdString(TrFmt(sImportDoneMsg, 42, 7, 3)), false)));
     shots.push_back(Capture(*BuildConfirmDialog(
-        nullptr, Text(sDeleteCategoryQ),
-        QString::fromStdString(TrFmt(sDeleteCategoryMsg, "Food", 12)), Text(sDelete), true)));
+        nullptr, UiText(sDeleteCategoryQ),
+        QString::fromStdString(TrFmt(sDeleteCategoryMsg, "Food", 12)), UiText(sDelete), true)));
     shots.push_back(Capture(*BuildConfirmDialog(
-        nullptr, Text(sReplaceConfirmQ),
-        QString::fromStdString(TrFmt(sReplaceConfirmMsg, 1204, 980)), Text(sReplaceAll), false)));
+        nullptr, UiText(sReplaceConfirmQ),
+        QString::fromStdString(TrFmt(sReplaceConfirmMsg, 1204, 980)), UiText(sReplaceAll), false)));
     shots.push_back(Capture(*SampleEditingDialog()));
 
     // Two columns on a neutral backdrop.
