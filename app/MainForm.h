@@ -74,6 +74,21 @@ public:
     void CmdLogOut();
     void CmdToggleTheme();
 
+    // Entries (MainFormEntries.cpp): the entry dialog on a copy, then the
+    // store, the save, the view and a toast. Edit and delete act on an entry
+    // of this store and do nothing for any other.
+    void CmdAddEntry();
+    void CmdEditEntry(const TExpense& entry);
+    void CmdDeleteEntry(const TExpense& entry);
+    // The entries the view shows, as a CSV file the user picks (MainFormCsv.cpp).
+    void CmdExportCsv();
+    // Categories and settings (MainFormCategories.cpp); edit and delete act
+    // on the category whose sidebar menu opened last.
+    void CmdNewCategory();
+    void CmdEditCategory();
+    void CmdDeleteCategory();
+    void CmdSettings();
+
     // A three-second message in the status strip, then the status line again.
     void ShowToast(const QString& text, TToastKind kind);
     // The permanent status text: who is signed in and what the store holds.

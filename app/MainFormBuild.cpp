@@ -17,6 +17,7 @@
 #include "theme/Scale.h"
 #include "theme/UiLanguage.h"
 
+#include <QAction>
 #include <QLineEdit>
 #include <QMenu>
 
@@ -131,8 +132,10 @@ void TMainForm::BuildUI() {
     // Its two commands, Edit... and Delete..., act on FContextCategoryId.
     FCategoryMenu = new QMenu(this);
     FCategoryMenu->setObjectName(QString::fromLatin1(mainparts::kCategoryMenu));
-    FCategoryMenu->addAction(UiText(sMenuEdit));
-    FCategoryMenu->addAction(UiText(sMenuDelete));
+    connect(FCategoryMenu->addAction(UiText(sMenuEdit)), &QAction::triggered, this,
+            [this] { CmdEditCategory(); });
+    connect(FCategoryMenu->addAction(UiText(sMenuDelete)), &QAction::triggered, this,
+            [this] { CmdDeleteCategory(); });
 
     FRoot->OnResized = [this](QObject*) { LayOutRoot(); };
     FLogin->setGeometry(rect());
@@ -168,7 +171,11 @@ void TMainForm::BuildSidebar() {
         button->SetContentAlign(Qt::AlignLeft);
     FLogOutButton = NewButton(FSideFoot, bkSecondary, ikLogout, UiText(sLogOut));
     FLogOutButton->setObjectName(QString::fromLatin1(mainparts::kLogOutButton));
+    FNewCategoryButton->setObjectName(QString::fromLatin1(mainparts::kNewCategoryButton));
+    FSettingsButton->setObjectName(QString::fromLatin1(mainparts::kSettingsButton));
+    FNewCategoryButton->OnClick = [this](QObject*) { CmdNewCategory(); };
     FThemeButton->OnClick = [this](QObject*) { CmdToggleTheme(); };
+    FSettingsButton->OnClick = [this](QObject*) { CmdSettings(); };
     FLogOutButton->OnClick = [this](QObject*) { CmdLogOut(); };
     // The foot keeps its left-to-right places in both directions: the
     // buttons span almost the whole width.
@@ -242,6 +249,8 @@ void TMainForm::BuildContent() {
     FExportButton->setObjectName(QString::fromLatin1(mainparts::kExportButton));
     FExportButton->setToolTip(UiText(sExportCsv));
     FExportButton->setAccessibleName(UiText(sExportCsv));
+    FAddButton->OnClick = [this](QObject*) { CmdAddEntry(); };
+    FExportButton->OnClick = [this](QObject*) { CmdExportCsv(); };
     FSearch = new TInputFrame(FToolbar, ikSearch, false, false);
     FSearch->setObjectName(QString::fromLatin1(mainparts::kSearch));
     FSearch->SetPlaceholder(UiText(sSearchHint));
@@ -251,6 +260,8 @@ void TMainForm::BuildContent() {
     FList = new TExpenseList(FContent);
     FList->setObjectName(QString::fromLatin1(mainparts::kEntryList));
     FList->SetStore(&FStore);
+    FList->OnEditEntry = [this](QObject*, const TExpense& entry) { CmdEditEntry(entry); };
+    FList->OnDeleteEntry = [this](QObject*, const TExpense& entry) { CmdDeleteEntry(entry); };
 
     FContent->OnResized = [this](QObject*) { LayOutContent(); };
     FHeader->OnResized = [this](QObject*) { LayOutHeader(); };

@@ -162,8 +162,7 @@ bool TMainForm::ShortcutKey(QKeyEvent* key) {
         FSearch->Edit()->selectAll();
         return true;
     case Qt::Key_N:
-        // The add command answers here once entries can be added; the key
-        // is the window's either way.
+        CmdAddEntry();
         return true;
     default:
         return false;

@@ -2,6 +2,7 @@
 #include "controls/TextLabel.h"
 #include "dialogs/ThemedDialog.h"
 #include "lang/Language.h"
+#include "tests/DialogAnswers.h"
 #include "tests/LookScope.h"
 #include "theme/Icons.h"
 #include "theme/Palette.h"
@@ -59,15 +60,6 @@ void OpenAndFocus(QDialog& dialog, QWidget* focus) {
     QApplication::setActiveWindow(&dialog);
     if (focus)
         focus->setFocus(Qt::OtherFocusReason);
-}
-
-// Runs Action on the modal box once its loop is running.
-void WhenModal(std::function<void(TThemedDialog*)> action) {
-    QTimer::singleShot(0, [action] {
-        auto* box = qobject_cast<TThemedDialog*>(QApplication::activeModalWidget());
-        QVERIFY(box);
-        action(box);
-    });
 }
 
 QRect DesignRect(int x, int y, int w, int h) {
@@ -285,7 +277,7 @@ void TestThemedDialog::themedConfirm() {
     QFETCH(bool, confirmed);
     QWidget owner;
     bool seen = false;
-    WhenModal([&](TThemedDialog* box) {
+    WhenModal<TThemedDialog>([&](TThemedDialog* box) {
         seen = true;
         QCOMPARE(box->windowTitle(), QString("Delete category?"));
         QCOMPARE(box->OkButton()->Kind(), int(bkDanger));
@@ -335,7 +327,7 @@ void TestThemedDialog::themedMessage() {
 
     // The real box returns once it is closed, whichever way.
     bool seen = false;
-    WhenModal([&](TThemedDialog* shown) {
+    WhenModal<TThemedDialog>([&](TThemedDialog* shown) {
         seen = true;
         QTest::mouseClick(shown->OkButton(), Qt::LeftButton);
     });
