@@ -82,11 +82,12 @@ public:
     void CmdDeleteEntry(const TExpense& entry);
     // The entries the view shows, as a CSV file the user picks (MainFormCsv.cpp).
     void CmdExportCsv();
-    // Categories and settings (MainFormCategories.cpp); edit and delete act
-    // on the category whose sidebar menu opened last.
+    // Categories (MainFormCategories.cpp); edit and delete act on the
+    // category whose sidebar menu opened last.
     void CmdNewCategory();
     void CmdEditCategory();
     void CmdDeleteCategory();
+    // The settings dialog, then what it hands back (MainFormSettings.cpp).
     void CmdSettings();
 
     // A three-second message in the status strip, then the status line again.

@@ -1,4 +1,4 @@
-// The category commands of the main window and the settings command.
+// The category commands of the main window.
 #include "app/MainForm.h"
 
 void TMainForm::CmdNewCategory() {}
