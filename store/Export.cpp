@@ -5,19 +5,68 @@
 
 #include "platform/FileIo.h"
 
+#include <map>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
+#include <utility>
 
 namespace {
 
 const char* const kOwnDataFileMessage = "Choose another file name than the app's own data file.";
 
-// An id that names no category counts as uncategorized everywhere, so an
-// entry carrying one is the twin of an uncategorized entry. Id 0 never names
-// a category, even when a hand-edited file has a category without an id.
-int32_t EffectiveCategory(const TStore& store, int32_t categoryId) {
-    return categoryId != 0 && store.FindCategory(categoryId) ? categoryId : 0;
-}
+// The ids of a store's categories, collected once for a pass over many
+// entries (FindCategory scans the list for every one).
+class TKnownCategories {
+public:
+    explicit TKnownCategories(const TStore& store) {
+        FIds.reserve(store.Categories.size());
+        for (const TCategory& c : store.Categories)
+            FIds.insert(c.Id);
+    }
+    // An id that names no category counts as uncategorized everywhere, so an
+    // entry carrying one is the twin of an uncategorized entry. Id 0 never
+    // names a category, even when a hand-edited file has a category without
+    // an id.
+    int32_t Effective(int32_t categoryId) const {
+        return categoryId != 0 && FIds.count(categoryId) ? categoryId : 0;
+    }
+
+private:
+    std::unordered_set<int32_t> FIds;
+};
+
+// What FindCategoryByName answers, for an import that looks up every
+// category of its source: the first category in list order for each kind
+// and trimmed name compared ignoring case. It holds views of the names, so
+// it is valid only while no name changes.
+class TCategoriesByName {
+public:
+    explicit TCategoriesByName(TOwningList<TCategory>& categories) {
+        for (TCategory& c : categories)
+            Add(c);
+    }
+    TCategory* Find(std::string_view name, bool isIncome) const {
+        const auto it = FByName.find({isIncome, TrimName(name)});
+        return it == FByName.end() ? nullptr : it->second;
+    }
+    // Keeps an earlier category of the same name, as the list order does
+    // when the new one comes after it.
+    void Add(TCategory& category) {
+        FByName.try_emplace({category.IsIncome, TrimName(category.Name)}, &category);
+    }
+
+private:
+    using TKey = std::pair<bool, std::string_view>;
+    struct TKeyLess {
+        bool operator()(const TKey& a, const TKey& b) const {
+            if (a.first != b.first)
+                return a.first < b.first;
+            return CompareNames(a.second, b.second) < 0;
+        }
+    };
+    std::map<TKey, TCategory*, TKeyLess> FByName;
+};
 
 // Descriptions are compared trimmed: an imported entry is stored trimmed, so
 // comparing the untrimmed text of the file would let a padded entry slip past
@@ -47,9 +96,10 @@ void TStore::ExportTo(const std::string& target) const {
 }
 
 bool TStore::EntryExists(const TExpense& source, int32_t mappedCategoryId) const {
-    const TEntryKey wanted = KeyOf(source, EffectiveCategory(*this, mappedCategoryId));
+    const TKnownCategories known(*this);
+    const TEntryKey wanted = KeyOf(source, known.Effective(mappedCategoryId));
     for (const TExpense& e : Entries) {
-        if (KeyOf(e, EffectiveCategory(*this, e.CategoryId)) == wanted)
+        if (KeyOf(e, known.Effective(e.CategoryId)) == wanted)
             return true;
     }
     return false;
@@ -66,13 +116,17 @@ TImportCounts TStore::ImportFrom(const TStore& source, bool replaceAll) {
     }
 
     // Source category id -> store category id. The first category of the
-    // source with an id decides, as FindCategory would.
+    // source with an id decides, as FindCategory would. Each new category is
+    // what AddCategory would add; the order is checked once for them all.
     std::unordered_map<int32_t, int32_t> categoryMap;
     categoryMap.reserve(source.Categories.size());
+    EnsureCategoriesSorted();
+    TCategoriesByName byName(Categories);
     for (const TCategory& c : source.Categories) {
-        const TCategory* target = FindCategoryByName(c.Name, c.IsIncome);
+        TCategory* target = byName.Find(c.Name, c.IsIncome);
         if (!target) {
-            target = &AddCategory(c.Name, c.Icon, c.Color, c.IsIncome);
+            target = &InsertCategory(c.Name, c.Icon, c.Color, c.IsIncome);
+            byName.Add(*target);
             ++counts.Created;
         }
         // Entries with category 0 are uncategorized in the source; a
@@ -86,9 +140,10 @@ TImportCounts TStore::ImportFrom(const TStore& source, bool replaceAll) {
     // whole list with EntryExists.
     TEntryIndex index;
     if (!replaceAll) {
+        const TKnownCategories known(*this);
         index.Reserve(Entries.size() + source.Entries.size());
         for (const TExpense& e : Entries)
-            index.Add(KeyOf(e, EffectiveCategory(*this, e.CategoryId)));
+            index.Add(KeyOf(e, known.Effective(e.CategoryId)));
     }
     Entries.Reserve(Entries.size() + source.Entries.size());
 

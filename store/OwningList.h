@@ -2,7 +2,8 @@
 // An owning list of heap objects with stable addresses: callers may hold a
 // plain reference to an element for as long as it stays in the list, even
 // while other elements are added. Every change of membership or order bumps
-// Version(), which lets the store rebuild its lookup indexes lazily.
+// Version(), so a cache over the list can tell that it changed; edits of the
+// elements themselves do not.
 
 #include <algorithm>
 #include <cstddef>

@@ -8,22 +8,8 @@
 
 namespace {
 
-// Below this many categories a straight scan beats keeping hash indexes.
-constexpr size_t kIndexThreshold = 32;
-
 char FoldAscii(char c) {
     return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
-}
-
-// Key of the name index: trimmed name with folded ASCII letters, then the kind.
-std::string NameKey(std::string_view name, bool isIncome) {
-    const std::string_view trimmed = TrimName(name);
-    std::string key;
-    key.reserve(trimmed.size() + 1);
-    for (char c : trimmed)
-        key.push_back(FoldAscii(c));
-    key.push_back(isIncome ? 'I' : 'E');
-    return key;
 }
 
 bool NameLess(const TCategory& a, const TCategory& b) {
@@ -121,36 +107,7 @@ int32_t TStore::AllocateId() {
     return id;
 }
 
-void TStore::EnsureCategoryIndex() const {
-    if (FIndexVersion == Categories.Version())
-        return;
-    FCategoryById.clear();
-    FCategoryByName.clear();
-    // try_emplace keeps the first of equal keys, which is the first in list order.
-    for (const TCategory& c : Categories) {
-        auto* p = const_cast<TCategory*>(&c);
-        FCategoryById.try_emplace(c.Id, p);
-        FCategoryByName.try_emplace(NameKey(c.Name, c.IsIncome), p);
-    }
-    FIndexVersion = Categories.Version();
-}
-
 TCategory* TStore::FindCategory(int32_t id) const {
-    if (Categories.size() < kIndexThreshold) {
-        for (const TCategory& c : Categories) {
-            if (c.Id == id)
-                return const_cast<TCategory*>(&c);
-        }
-        return nullptr;
-    }
-    EnsureCategoryIndex();
-    const auto it = FCategoryById.find(id);
-    // A caller may have edited an id in place; then the slow path is the truth.
-    if (it != FCategoryById.end() && it->second->Id == id)
-        return it->second;
-    if (it == FCategoryById.end())
-        return nullptr;
-    FIndexVersion = UINT64_MAX;
     for (const TCategory& c : Categories) {
         if (c.Id == id)
             return const_cast<TCategory*>(&c);
@@ -160,56 +117,36 @@ TCategory* TStore::FindCategory(int32_t id) const {
 
 TCategory* TStore::FindCategoryByName(std::string_view name, bool isIncome) const {
     const std::string_view wanted = TrimName(name);
-    if (Categories.size() < kIndexThreshold) {
-        for (const TCategory& c : Categories) {
-            if (c.IsIncome == isIncome && SameName(TrimName(c.Name), wanted))
-                return const_cast<TCategory*>(&c);
-        }
-        return nullptr;
+    for (const TCategory& c : Categories) {
+        if (c.IsIncome == isIncome && SameName(TrimName(c.Name), wanted))
+            return const_cast<TCategory*>(&c);
     }
-    EnsureCategoryIndex();
-    const auto it = FCategoryByName.find(NameKey(wanted, isIncome));
-    if (it == FCategoryByName.end())
-        return nullptr;
-    if (it->second->IsIncome == isIncome && SameName(TrimName(it->second->Name), wanted))
-        return it->second;
-    // Renamed in place without a re-sort: rebuild and search again.
-    FIndexVersion = UINT64_MAX;
-    EnsureCategoryIndex();
-    const auto again = FCategoryByName.find(NameKey(wanted, isIncome));
-    return again == FCategoryByName.end() ? nullptr : again->second;
+    return nullptr;
 }
 
 TCategory& TStore::AddCategory(std::string_view name, std::string_view icon, std::string_view color,
                                bool isIncome) {
+    EnsureCategoriesSorted();
+    return InsertCategory(name, icon, color, isIncome);
+}
+
+void TStore::EnsureCategoriesSorted() {
+    // One pass of comparisons, cheaper than the sort it saves.
+    if (!std::is_sorted(Categories.begin(), Categories.end(), NameLess))
+        SortCategories();
+}
+
+TCategory& TStore::InsertCategory(std::string_view name, std::string_view icon,
+                                  std::string_view color, bool isIncome) {
     auto category = std::make_unique<TCategory>();
     category->Id = AllocateId();
     category->Name = std::string(TrimName(name));
     category->Icon = std::string(icon);
     category->Color = std::string(color);
     category->IsIncome = isIncome;
-
-    if (FSortedVersion != Categories.Version()) {
-        TCategory& added = Categories.Add(std::move(category));
-        SortCategories();
-        return added;
-    }
-    // The list is still sorted: inserting at the sorted place equals
-    // appending and sorting, without the cost of a full sort per category.
-    const bool indexWasCurrent = FIndexVersion == Categories.Version();
+    // After the last of equal names: where appending and a stable sort put it.
     const auto pos = std::upper_bound(Categories.begin(), Categories.end(), *category, NameLess);
-    TCategory& added = Categories.Insert(size_t(pos - Categories.begin()), std::move(category));
-    FSortedVersion = Categories.Version();
-    if (indexWasCurrent && Categories.size() >= kIndexThreshold) {
-        // A new key cannot precede an earlier match; an existing key might,
-        // so then the index is rebuilt on the next lookup.
-        const bool idNew = FCategoryById.try_emplace(added.Id, &added).second;
-        const bool nameNew =
-            FCategoryByName.try_emplace(NameKey(added.Name, added.IsIncome), &added).second;
-        if (idNew && nameNew)
-            FIndexVersion = Categories.Version();
-    }
-    return added;
+    return Categories.Insert(size_t(pos - Categories.begin()), std::move(category));
 }
 
 void TStore::DeleteCategory(int32_t id) {
@@ -217,14 +154,11 @@ void TStore::DeleteCategory(int32_t id) {
         if (e.CategoryId == id)
             e.CategoryId = 0;
     }
-    const bool wasSorted = FSortedVersion == Categories.Version();
-    if (Categories.RemoveIf([id](const TCategory& c) { return c.Id == id; }) && wasSorted)
-        FSortedVersion = Categories.Version();
+    Categories.RemoveIf([id](const TCategory& c) { return c.Id == id; });
 }
 
 void TStore::SortCategories() {
     Categories.Sort(NameLess);
-    FSortedVersion = Categories.Version();
 }
 
 TExpense& TStore::AddEntry(const TDate& date, int64_t amount, int32_t categoryId,

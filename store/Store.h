@@ -16,7 +16,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 // The error of the data file, the export and the import: an English message
@@ -90,6 +89,8 @@ public:
     int32_t AllocateId();
 
     // --- Categories ---
+    // The lookups scan the list, so they stay right whatever a caller edits
+    // in place; a pass over many entries collects the ids once instead.
     // The first category, in list order, with that id; nullptr when none.
     TCategory* FindCategory(int32_t id) const;
     // The first category, in list order, of that kind whose trimmed name equals
@@ -166,14 +167,12 @@ public:
     bool VerifyLogin(const std::string& user, const std::string& password) const;
 
 private:
-    // Lookup indexes over Categories, rebuilt lazily when the list changed.
-    // Small lists are searched directly.
-    void EnsureCategoryIndex() const;
-    mutable std::unordered_map<int32_t, TCategory*> FCategoryById;
-    mutable std::unordered_map<std::string, TCategory*> FCategoryByName;
-    mutable uint64_t FIndexVersion = UINT64_MAX;
-    // Categories.Version() at the last full sort; lets AddCategory insert in place.
-    uint64_t FSortedVersion = UINT64_MAX;
+    // Sorts the categories unless they are in order already: a caller may
+    // have renamed one in place and not sorted since.
+    void EnsureCategoriesSorted();
+    // AddCategory into a list that is sorted.
+    TCategory& InsertCategory(std::string_view name, std::string_view icon, std::string_view color,
+                              bool isIncome);
     // Free-id walk once NextId is exhausted (see AllocateId). Ids enter the
     // store only through AllocateId and Load, so the snapshot stays valid
     // until the next Load.
@@ -193,5 +192,5 @@ std::string_view TrimName(std::string_view text);
 // prefix sorts before the longer text. Negative, zero or positive.
 int CompareNames(std::string_view a, std::string_view b);
 inline bool SameName(std::string_view a, std::string_view b) {
-    return CompareNames(a, b) == 0;
+    return a.size() == b.size() && CompareNames(a, b) == 0;
 }

@@ -1,5 +1,6 @@
-// The domain model: ids, trimming, name comparison, lookups with and without
-// their indexes, category deletion, counts, copies and the default categories.
+// The domain model: ids, trimming, name comparison, lookups over short and
+// long lists and after in-place renames, category deletion, counts, copies
+// and the default categories.
 
 #include "lang/Language.h"
 #include "store/Store.h"
@@ -14,20 +15,47 @@ TDateTime FixedNow() {
     return {{2025, 3, 7}, 14, 30, 15};
 }
 
-// Enough categories that the lookups go through their indexes.
+// A long list: more than a person keeps, as an import may bring.
 constexpr int kManyCategories = 200;
 
-// Rows for lookups over a short list (scanned) and a long one (indexed).
+// Rows for lookups over a short list and a long one.
 void PaddingRows() {
     QTest::addColumn<int>("padding"); // extra categories before the ones looked up
-    QTest::newRow("scanned") << 0;
-    QTest::newRow("indexed") << kManyCategories;
+    QTest::newRow("short") << 0;
+    QTest::newRow("long") << kManyCategories;
+}
+
+// The same for both kinds of category.
+void PaddingAndKindRows() {
+    QTest::addColumn<int>("padding");
+    QTest::addColumn<bool>("income");
+    for (const bool income : {false, true}) {
+        const char* kind = income ? "income" : "expense";
+        QTest::addRow("%s, short", kind) << 0 << income;
+        QTest::addRow("%s, long", kind) << kManyCategories << income;
+    }
 }
 
 // The extra categories, of both kinds.
 void AddPadding(TStore& store, int count) {
     for (int i = 0; i < count; ++i)
         store.AddCategory("pad " + std::to_string(i), "", "", i % 2 == 0);
+}
+
+int PositionOf(const TStore& store, const TCategory* category) {
+    for (int i = 0; i < store.CategoryCount(); ++i) {
+        if (&store.CategoryAt(i) == category)
+            return i;
+    }
+    return -1;
+}
+
+bool SortedByName(const TStore& store) {
+    for (int i = 1; i < store.CategoryCount(); ++i) {
+        if (CompareNames(store.CategoryAt(i - 1).Name, store.CategoryAt(i).Name) > 0)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -228,16 +256,65 @@ private slots:
         TCategory& second = store.AddCategory(" same ", "2", "", false);
         second.Id = first.Id;
         store.SortCategories();
-        const auto pos = [&](const TCategory* c) {
-            for (int i = 0; i < store.CategoryCount(); ++i) {
-                if (&store.CategoryAt(i) == c)
-                    return i;
-            }
-            return -1;
-        };
-        const TCategory* earlier = pos(&first) < pos(&second) ? &first : &second;
+        const TCategory* earlier =
+            PositionOf(store, &first) < PositionOf(store, &second) ? &first : &second;
         QCOMPARE(store.FindCategory(first.Id), earlier);
         QCOMPARE(store.FindCategoryByName("SAME", false), earlier);
+    }
+
+    // The category command renames in place (through FindCategory or
+    // CategoryAt) and sorts only afterwards; nothing may answer from the
+    // names as they were.
+    void inPlaceRenamesKeepEveryLookupRight_data() { PaddingAndKindRows(); }
+    void inPlaceRenamesKeepEveryLookupRight() {
+        QFETCH(int, padding);
+        QFETCH(bool, income);
+        TStore store("");
+        AddPadding(store, padding);
+        TCategory& food = store.AddCategory("Food", "food", "", income);
+        TCategory& rent = store.AddCategory("Rent", "bills", "", income);
+        TCategory& zoo = store.AddCategory("Zoo", "", "", income);
+        TCategory& otherKind = store.AddCategory("Food", "", "", !income);
+        // Looked up once before, as the views do.
+        QCOMPARE(store.FindCategoryByName("food", income), &food);
+        QCOMPARE(store.FindCategory(rent.Id), &rent);
+
+        store.FindCategory(food.Id)->Name = "Travel";
+        QCOMPARE(store.FindCategoryByName(" TRAVEL ", income), &food);
+        QCOMPARE(store.FindCategoryByName("food", income), nullptr);
+        QCOMPARE(store.FindCategoryByName("food", !income), &otherKind);
+
+        store.CategoryAt(PositionOf(store, &rent)).Name = "Aardvark";
+        QCOMPARE(store.FindCategoryByName("aardvark", income), &rent);
+        QCOMPARE(store.FindCategoryByName("rent", income), nullptr);
+
+        // Two of one name: the first in list order answers.
+        zoo.Name = "travel";
+        const TCategory* earlier =
+            PositionOf(store, &food) < PositionOf(store, &zoo) ? &food : &zoo;
+        QCOMPARE(store.FindCategoryByName("Travel", income), earlier);
+
+        // An addition to the list left unsorted sorts it.
+        TCategory& moon = store.AddCategory(" Moon ", "", "", income);
+        QVERIFY(SortedByName(store));
+        QCOMPARE(store.FindCategoryByName("moon", income), &moon);
+        QCOMPARE(store.FindCategoryByName("aardvark", income), &rent);
+        for (TCategory* c : {&food, &rent, &zoo, &otherKind, &moon})
+            QCOMPARE(store.FindCategory(c->Id), c);
+
+        // An import after a rename maps onto the new name and creates the old.
+        moon.Name = "Zebra";
+        TStore source("");
+        const int32_t zebra = source.AddCategory("zebra", "", "", income).Id;
+        source.AddCategory("moon", "", "", income);
+        source.AddEntry(TDate{2025, 3, 1}, 5, zebra, "", income);
+        const TImportCounts counts = store.ImportFrom(source, false);
+        QCOMPARE(counts.Created, 1);
+        QCOMPARE(store.EntryAt(store.EntryCount() - 1).CategoryId, moon.Id);
+        QVERIFY(SortedByName(store));
+        const TCategory* created = store.FindCategoryByName("MOON", income);
+        QVERIFY(created && created != &moon);
+        QCOMPARE(store.FindCategory(created->Id), created);
     }
 
     void deleteCategoryLeavesItsEntriesUncategorized() {
