@@ -8,24 +8,28 @@
 
 namespace {
 
-// The dialog keeps its height whatever the texts: the hint has room for
-// three lines of the longest language.
+// The dialog keeps its height whatever the texts; the hint has room for
+// three lines.
 constexpr int kWidth = 480;
 constexpr int kHeight = 400;
 constexpr int kLeft = 28;
 constexpr int kContentWidth = 424;
 constexpr int kTitleSizePt = 14;
+constexpr int kFileSizePt = 9;
+constexpr int kSummarySizePt = 10;
+constexpr int kHintSizePt = 9;
 
 constexpr int kFileTop = 60;
 constexpr int kFileHeight = 22;
 constexpr int kSummaryTop = 84;
 constexpr int kSummaryHeight = 40;
 constexpr int kCaptionTop = 140;
-// The two chips share the row, 10 apart.
+// The two chips share one row.
 constexpr int kChipTop = 164;
 constexpr int kChipWidth = 207;
 constexpr int kChipHeight = 40;
-constexpr int kReplaceLeft = kLeft + kChipWidth + 10;
+constexpr int kChipGap = 10;
+constexpr int kReplaceLeft = kLeft + kChipWidth + kChipGap;
 constexpr int kHintTop = 214;
 constexpr int kHintHeight = 60;
 
@@ -42,9 +46,9 @@ TImportDialog::TImportDialog(QWidget* owner, const QString& fileName, const QStr
     : TThemedDialog(owner, UiText(sImportData), kWidth, kHeight) {
     AddTitleLabel(UiText(sImportData), kContentWidth, kTitleSizePt);
     AddLabel(QFileInfo(fileName).fileName(), kLeft, kFileTop, kContentWidth, kFileHeight,
-             TTextStyle(9, prTextMuted).Bold());
+             TTextStyle(kFileSizePt, prTextMuted).Bold());
     AddLabel(summary, kLeft, kSummaryTop, kContentWidth, kSummaryHeight,
-             TTextStyle(10, prText).WordWrap());
+             TTextStyle(kSummarySizePt, prText).WordWrap());
     AddCaptionLine(UiText(sHowToImport), kCaptionTop, kContentWidth);
 
     FMergeButton = AddChip(this, sMerge, ikPlus, kLeft);
@@ -55,7 +59,7 @@ TImportDialog::TImportDialog(QWidget* owner, const QString& fileName, const QStr
     FReplaceButton->OnClick = [this](QObject*) { SetMode(imReplace); };
 
     FHintLabel = AddLabel(QString(), kLeft, kHintTop, kContentWidth, kHintHeight,
-                          TTextStyle(9, prTextMuted).WordWrap());
+                          TTextStyle(kHintSizePt, prTextMuted).WordWrap());
 
     AddButtons(UiText(sImport), bkPrimary, nullptr, true);
     StyleOkButtonWithCheck();
