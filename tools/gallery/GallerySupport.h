@@ -3,7 +3,13 @@
 
 #include "controls/Surface.h"
 
+#include <QImage>
 #include <QSize>
+#include <QString>
+
+#include <vector>
+
+class QDialog;
 
 namespace gallery {
 
@@ -23,5 +29,13 @@ public:
 private:
     bool FRightToLeft;
 };
+
+// The dialog shown once off screen (so that a right-to-left one is mirrored
+// as the user sees it), rendered at Ratio, and hidden again.
+QImage CaptureDialog(QDialog& dialog, qreal ratio);
+// The pictures (drawn at Ratio) in rows of Columns on a neutral backdrop,
+// saved as Path.
+void SaveDialogSheet(const std::vector<QImage>& shots, int columns, qreal ratio,
+                     const QString& path);
 
 } // namespace gallery

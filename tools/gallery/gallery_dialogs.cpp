@@ -5,6 +5,7 @@
 // for the user.
 
 #include "tools/gallery/Gallery.h"
+#include "tools/gallery/GallerySupport.h"
 #include "tools/gallery/Modes.h"
 
 #include "controls/InputFrame.h"
@@ -16,23 +17,15 @@
 
 #include <QDir>
 #include <QImage>
-#include <QPainter>
 
 #include <vector>
 
 namespace {
 
 constexpr qreal kRatio = 2.0;
-constexpr int kGap = 20;
 
 QImage Capture(TThemedDialog& dialog) {
-    dialog.setAttribute(Qt::WA_DontShowOnScreen);
-    dialog.show();
-    QImage image(dialog.size() * kRatio, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(kRatio);
-    dialog.render(&image);
-    dialog.hide();
-    return image;
+    return gallery::CaptureDialog(dialog, kRatio);
 }
 
 // An editing dialog laid out by the shared conventions: title, a captioned
@@ -72,38 +65,8 @@ void Sheet(const QString& outDir, const gallery::TMode& mode) {
         QString::fromStdString(TrFmt(sReplaceConfirmMsg, 1204, 980)), UiText(sReplaceAll), false)));
     shots.push_back(Capture(*SampleEditingDialog()));
 
-    // Two columns on a neutral backdrop.
-    int width = 0;
-    int height = kGap;
-    for (size_t i = 0; i < shots.size(); i += 2) {
-        int rowWidth = kGap;
-        int rowHeight = 0;
-        for (size_t j = i; j < std::min(i + 2, shots.size()); ++j) {
-            const QSize size = shots[j].deviceIndependentSize().toSize();
-            rowWidth += size.width() + kGap;
-            rowHeight = std::max(rowHeight, size.height());
-        }
-        width = std::max(width, rowWidth);
-        height += rowHeight + kGap;
-    }
-    QImage sheet(QSize(width, height) * kRatio, QImage::Format_ARGB32_Premultiplied);
-    sheet.setDevicePixelRatio(kRatio);
-    sheet.fill(QColor(0x80, 0x80, 0x88));
-    QPainter painter(&sheet);
-    int y = kGap;
-    for (size_t i = 0; i < shots.size(); i += 2) {
-        int x = kGap;
-        int rowHeight = 0;
-        for (size_t j = i; j < std::min(i + 2, shots.size()); ++j) {
-            const QSize size = shots[j].deviceIndependentSize().toSize();
-            painter.drawImage(QPoint(x, y), shots[j]);
-            x += size.width() + kGap;
-            rowHeight = std::max(rowHeight, size.height());
-        }
-        y += rowHeight + kGap;
-    }
-    painter.end();
-    sheet.save(QDir(outDir).filePath(QString("dialogs-%1.png").arg(mode.Name)));
+    gallery::SaveDialogSheet(shots, 2, kRatio,
+                             QDir(outDir).filePath(QString("dialogs-%1.png").arg(mode.Name)));
     SetCurrentLanguage(lgEnglish);
 }
 
