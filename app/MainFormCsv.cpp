@@ -1,4 +1,37 @@
 // The CSV export of the entries the main view shows.
+#include "app/CsvExport.h"
 #include "app/MainForm.h"
+#include "dialogs/FileDialogs.h"
+#include "dialogs/ThemedDialog.h"
+#include "lang/Calendar.h"
+#include "platform/WholeFile.h"
+#include "theme/UiLanguage.h"
 
-void TMainForm::CmdExportCsv() {}
+#include <QFile>
+
+#include <exception>
+
+void TMainForm::CmdExportCsv() {
+    if (!FSignedIn)
+        return;
+    TFileQuestion question;
+    question.Title = UiText(sExportCsv);
+    question.Filter = QStringLiteral("CSV (*.csv)");
+    question.DefaultSuffix = QStringLiteral("csv");
+    question.ProposedName = QString::fromStdString(CsvFileName(Tr(sAppName), Today()));
+    const QString path = AskSaveFileName(this, question);
+    if (path.isEmpty())
+        return;
+
+    // FView is the state the list was last computed from, search included.
+    int lines = 0;
+    try {
+        const TCsvText csv = BuildCsvText(FStore, FView, FCache);
+        WriteWholeFile(QFile::encodeName(path).toStdString(), csv.Bytes);
+        lines = csv.EntryLines;
+    } catch (const std::exception& e) {
+        ThemedMessage(this, UiText(sExportFailed), QString::fromStdString(e.what()), true);
+        return;
+    }
+    ShowToast(QString::fromStdString(TrFmt(sExportedN, lines)), tkSuccess);
+}

@@ -8,6 +8,7 @@
 #include "app/ViewCache.h"
 #include "app/ViewSlice.h"
 #include "bench/Bench.h"
+#include "bench/ViewStore.h"
 #include "lang/Calendar_p.h"
 #include "lang/Language.h"
 #include "store/Store.h"
@@ -15,50 +16,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <random>
 #include <string>
 
 namespace {
 
 constexpr int kRuns = 15;
-constexpr int kYears = 5;
-constexpr int kLastYear = 2025;
-
-const char* const kPlaces[] = {"Market", "Café Roma", "Bakery", "Station", "Pharmacy", "Cinema",
-                               "Kiosk",  "Dyqani",    "Furra",  "سوق",     "Bookshop", "Garage"};
-const char* const kThings[] = {"bread",  "coffee", "fuel",    "tickets", "medicine", "lunch",
-                               "repair", "gjellë", "qumësht", "خبز",     "books",    "snacks"};
-
-TDateTime BenchNow() {
-    return {{kLastYear, 12, 20}, 12, 0, 0};
-}
-
-void FillStore(TStore& store, long count) {
-    store.SeedExpenseCategories();
-    store.SeedIncomeCategories();
-    std::mt19937 rng(20251220);
-    std::uniform_int_distribution<int> category(0, store.CategoryCount() - 1);
-    std::uniform_int_distribution<int64_t> amount(1, 500000);
-    std::uniform_int_distribution<int> year(kLastYear - kYears + 1, kLastYear);
-    std::uniform_int_distribution<int> month(1, 12);
-    std::uniform_int_distribution<int> day(1, 28);
-    std::uniform_int_distribution<size_t> place(0, std::size(kPlaces) - 1);
-    std::uniform_int_distribution<size_t> thing(0, std::size(kThings) - 1);
-    std::uniform_int_distribution<int> percent(0, 99);
-    constexpr int kIncomePercent = 15;
-    store.Entries.Reserve(size_t(count));
-    for (long i = 0; i < count; ++i) {
-        const TCategory& c = store.CategoryAt(category(rng));
-        const bool income = percent(rng) < kIncomePercent;
-        const std::string description =
-            std::string(kPlaces[place(rng)]) + " " + kThings[thing(rng)];
-        // Some entries point at a category of the other kind or none at all,
-        // as old or imported data does.
-        const int32_t categoryId = percent(rng) < 3 ? 0 : c.Id;
-        store.AddEntry(TDate{year(rng), month(rng), day(rng)}, amount(rng), categoryId, description,
-                       income);
-    }
-}
 
 double MsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
@@ -85,14 +47,12 @@ int RunRefresh(const std::vector<std::string>& args) {
         return 2;
     }
     const long count = std::atol(args[0].c_str());
-    SetClock(BenchNow);
-    SetCurrentLanguage(lgEnglish);
     TStore store("/nonexistent/data.json");
-    FillStore(store, count);
+    bench::FillViewStore(store, count);
 
     TViewCache cache;
     TViewState state;
-    state.PeriodDate = BenchNow().Date;
+    state.PeriodDate = bench::ViewNow().Date;
     const double month = TimeRefresh(store, state, cache);
     state.Period = pkAllTime;
     const double all = TimeRefresh(store, state, cache);

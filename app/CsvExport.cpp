@@ -1,0 +1,104 @@
+#include "app/CsvExport.h"
+
+#include "app/ViewSlice.h"
+#include "lang/AmountText.h"
+#include "lang/DateText.h"
+#include "lang/Language.h"
+#include "store/DayText.h"
+#include "store/Store.h"
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kLineEnd = "\r\n";
+constexpr char kSeparator = ';';
+
+// Room for one entry line beside its description and currency: the date,
+// type, amount, separators and a category name of usual length.
+constexpr size_t kLineRoom = 64;
+
+// Spreadsheet programs run a cell that begins with one of these as a
+// formula, even from a quoted CSV field. A description or category name can
+// come from a crafted import file, so such a field gets an apostrophe in
+// front: the cell then shows the text as it is and runs nothing.
+bool LooksLikeFormula(std::string_view text) {
+    if (text.empty())
+        return false;
+    switch (text.front()) {
+    case '=':
+    case '+':
+    case '-':
+    case '@':
+    case '\t':
+    case '\r':
+        return true;
+    default:
+        return false;
+    }
+}
+
+void AppendHeader(std::string& out) {
+    const TStr columns[] = {sDate, sType, sCategory, sDescription, sAmount, sCurrency};
+    bool first = true;
+    for (const TStr column : columns) {
+        if (!first)
+            out += kSeparator;
+        first = false;
+        AppendCsvField(out, Tr(column));
+    }
+    out += kLineEnd;
+}
+
+void AppendEntry(std::string& out, const TStore& store, const TExpense& entry) {
+    const TCategory* category = store.FindCategory(entry.CategoryId);
+    AppendCsvField(out, ShortDateText(entry.Date));
+    out += kSeparator;
+    AppendCsvField(out, Tr(entry.IsIncome ? sTypeIncome : sTypeExpense));
+    out += kSeparator;
+    AppendCsvField(out, category ? category->Name : Tr(sUncategorized));
+    out += kSeparator;
+    AppendCsvField(out, entry.Description);
+    out += kSeparator;
+    out += AmountText(entry.Amount); // the one unquoted field
+    out += kSeparator;
+    AppendCsvField(out, store.Currency);
+    out += kLineEnd;
+}
+
+} // namespace
+
+void AppendCsvField(std::string& out, std::string_view text) {
+    out += '"';
+    if (LooksLikeFormula(text))
+        out += '\'';
+    for (const char c : text) {
+        if (c == '"')
+            out += '"';
+        out += c;
+    }
+    out += '"';
+}
+
+TCsvText BuildCsvText(const TStore& store, const TViewState& state, TViewCache& cache) {
+    const TViewSlice slice = ComputeViewSlice(store, state, cache);
+    TCsvText csv;
+    size_t size = kByteOrderMark.size() + kLineRoom;
+    for (const TExpense* entry : slice.Visible)
+        size += kLineRoom + entry->Description.size() + store.Currency.size();
+    csv.Bytes.reserve(size);
+    csv.Bytes += kByteOrderMark;
+    AppendHeader(csv.Bytes);
+    for (const TExpense* entry : slice.Visible)
+        AppendEntry(csv.Bytes, store, *entry);
+    csv.EntryLines = int(slice.Visible.size());
+    return csv;
+}
+
+std::string CsvFileName(std::string_view appName, const TDate& day) {
+    std::string name(appName);
+    for (char& c : name) {
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    }
+    return name + "-" + DayText(day) + ".csv";
+}
