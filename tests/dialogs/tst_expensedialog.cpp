@@ -172,6 +172,7 @@ private slots:
     void enterValidatesLikeSave();
     void escapeCancelsWithInvalidInput();
     void typingClearsTheError();
+    void albanianAmounts();
     void accessibility();
 };
 
@@ -598,6 +599,23 @@ void TestExpenseDialog::typingClearsTheError() {
     QCOMPARE(ErrorText(&dialog), Ui(sErrDate));
     Type(Editor(&dialog, parts::kDateEdit), QStringLiteral("y"));
     QVERIFY(ErrorText(&dialog).isEmpty());
+}
+
+void TestExpenseDialog::albanianAmounts() {
+    // The amount is shown and its placeholder given with the language's
+    // decimal comma; both separators are still read.
+    const TUiLanguageScope albanian(lgAlbanian);
+    TExpense entry = Bread();
+    const TExpenseDialogResult result = Run(*FStore, entry, false, [](TExpenseDialog* dialog) {
+        QCOMPARE(dialog->windowTitle(), QString::fromStdString(Tr(sEditExpense, lgAlbanian)));
+        auto* amount = dialog->findChild<TInputFrame*>(QString::fromLatin1(parts::kAmountEdit));
+        QCOMPARE(amount->Placeholder(), QStringLiteral("0,00"));
+        QCOMPARE(amount->Text(), QStringLiteral("12,50"));
+        Retype(amount->Edit(), QStringLiteral("1.234,5"));
+        ClickSave(dialog);
+    });
+    QCOMPARE(result, erSaved);
+    QCOMPARE(entry.Amount, 123450);
 }
 
 void TestExpenseDialog::accessibility() {
