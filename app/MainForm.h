@@ -80,6 +80,18 @@ public:
     void CmdAddEntry();
     void CmdEditEntry(const TExpense& entry);
     void CmdDeleteEntry(const TExpense& entry);
+
+private:
+    // The category a new entry of the current tab starts in: the filtered
+    // one, else the last one used if it is of the tab's kind, else the
+    // tab's first by name, else 0.
+    int32_t PreselectedCategoryId() const;
+    // The store's own record at the same address; nullptr for any other.
+    TExpense* OwnEntry(const TExpense& entry);
+    // Moves the period and resets the category filter so a saved entry shows.
+    void ShowEntryPeriodAndCategory(const TExpense& entry);
+
+public:
     // The entries the view shows, as a CSV file the user picks (MainFormCsv.cpp).
     void CmdExportCsv();
     // Categories (MainFormCategories.cpp); edit and delete act on the

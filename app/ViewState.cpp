@@ -4,6 +4,7 @@
 #include "lang/Language.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 
 namespace {
@@ -19,6 +20,17 @@ int64_t FloorDiv(int64_t a, int64_t b) {
 
 std::string CategoryKey(int32_t categoryId) {
     return "cat:" + std::to_string(categoryId);
+}
+
+int32_t CategoryKeyId(std::string_view key) {
+    constexpr std::string_view kPrefix = "cat:";
+    constexpr size_t kMaxDigits = 20;
+    if (key.substr(0, kPrefix.size()) != kPrefix)
+        return 0;
+    const std::string_view digits = key.substr(kPrefix.size(), kMaxDigits);
+    int32_t id = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), id);
+    return error == std::errc() && end == digits.data() + digits.size() ? id : 0;
 }
 
 TViewState InitialViewState() {

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <string>
+#include <string_view>
 
 enum TPeriodKind : int { pkMonth, pkYear, pkAllTime };
 
@@ -15,6 +16,9 @@ inline constexpr char kFilterAll[] = "all";
 inline constexpr char kFilterNone[] = "none"; // uncategorized entries only
 // The key of one category: "cat:" followed by its id in decimal.
 std::string CategoryKey(int32_t categoryId);
+// The id in a "cat:" key, read from at most 20 characters after the prefix;
+// 0 for any other key or when they are not a number.
+int32_t CategoryKeyId(std::string_view key);
 
 struct TViewState {
     bool ShowIncome = false; // false: the Expenses tab

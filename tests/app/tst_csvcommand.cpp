@@ -3,7 +3,7 @@
 // the error box when the file cannot be written.
 
 #include "AppTestSupport.h"
-#include "WindowTestSupport.h"
+#include "MainFormTestSupport.h"
 #include "app/ExpenseList.h"
 #include "app/MainForm.h"
 #include "app/MainForm_p.h"

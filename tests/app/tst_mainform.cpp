@@ -2,8 +2,7 @@
 // the lock after failed sign-ins, a damaged data file, a language switch
 // and the card row's layout.
 
-#include "AppTestSupport.h"
-#include "WindowTestSupport.h"
+#include "MainFormTestSupport.h"
 #include "app/ExpenseList.h"
 #include "app/MainForm.h"
 #include "app/MainForm_p.h"
@@ -35,13 +34,6 @@ using namespace controltest;
 
 namespace {
 
-// The fake monotonic clock the lock and the toasts read.
-uint64_t gTicks = 1000000;
-uint64_t TestTicks() {
-    return gTicks;
-}
-using TTickScope = TSettingScope<&TickClock, &SetTickClock>;
-
 QString ErrorLine(QWidget& window) {
     auto* label = Part<TTextLabel>(window, loginparts::kErrorLabel);
     return label ? label->Caption() : QString();
@@ -51,21 +43,12 @@ QString Wait(int seconds) {
     return QString::fromStdString(TrFmt(sErrWait, seconds));
 }
 
-void DrainQueue() {
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-}
-
 } // namespace
 
 class TestMainForm : public QObject {
     Q_OBJECT
 
-    TAppTestScope FScope;
-    TThemeScope FTheme{false};
-    TDirectionScope FDirection{false};
-    TUiLanguageScope FUiLanguage{lgEnglish};
-    TTickScope FTicks{TestTicks};
+    TWindowTestScope FScope;
 
 private slots:
     void initTestCase() {
@@ -73,12 +56,7 @@ private slots:
         QVERIFY(!qEnvironmentVariableIsEmpty("XDG_DATA_HOME"));
     }
 
-    void init() {
-        StartAppTest();
-        gTicks = 1000000;
-        for (const char* suffix : {"", ".bak", ".tmp"})
-            QFile::remove(DataPath() + QLatin1String(suffix));
-    }
+    void init() { StartWindowTest(); }
 
     void firstStartCreatesAccount_data() {
         QTest::addColumn<int>("language");

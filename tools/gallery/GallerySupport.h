@@ -30,6 +30,9 @@ private:
     bool FRightToLeft;
 };
 
+// The pixel ratio the dialog pages render at.
+inline constexpr qreal kDialogRatio = 2.0;
+
 // The dialog shown once off screen (so that a right-to-left one is mirrored
 // as the user sees it), rendered at Ratio, and hidden again.
 QImage CaptureDialog(QDialog& dialog, qreal ratio);

@@ -22,10 +22,8 @@
 
 namespace {
 
-constexpr qreal kRatio = 2.0;
-
 QImage Capture(TThemedDialog& dialog) {
-    return gallery::CaptureDialog(dialog, kRatio);
+    return gallery::CaptureDialog(dialog, gallery::kDialogRatio);
 }
 
 // An editing dialog laid out by the shared conventions: title, a captioned
@@ -65,7 +63,7 @@ void Sheet(const QString& outDir, const gallery::TMode& mode) {
         QString::fromStdString(TrFmt(sReplaceConfirmMsg, 1204, 980)), UiText(sReplaceAll), false)));
     shots.push_back(Capture(*SampleEditingDialog()));
 
-    gallery::SaveDialogSheet(shots, 2, kRatio,
+    gallery::SaveDialogSheet(shots, 2, gallery::kDialogRatio,
                              QDir(outDir).filePath(QString("dialogs-%1.png").arg(mode.Name)));
     SetCurrentLanguage(lgEnglish);
 }

@@ -16,13 +16,11 @@
 
 namespace {
 
-constexpr qreal kRatio = 2.0;
-
 QImage Shot(TImportMode mode) {
     const QString summary = QString::fromStdString(TrFmt(sImportSummary, 1204, 96, 14));
     TImportDialog dialog(nullptr, "/home/user/Documents/quorvel-data-2025-03-05.json", summary);
     dialog.SetMode(mode);
-    return gallery::CaptureDialog(dialog, kRatio);
+    return gallery::CaptureDialog(dialog, gallery::kDialogRatio);
 }
 
 void ImportPage(const QString& outDir) {
@@ -30,7 +28,7 @@ void ImportPage(const QString& outDir) {
         gallery::TModeScope scope(mode);
         ApplyUiLanguage(mode.RightToLeft ? lgArabic : lgEnglish);
         const std::vector<QImage> shots{Shot(imMerge), Shot(imReplace)};
-        gallery::SaveDialogSheet(shots, 2, kRatio,
+        gallery::SaveDialogSheet(shots, 2, gallery::kDialogRatio,
                                  QDir(outDir).filePath(QString("import-%1.png").arg(mode.Name)));
         ApplyUiLanguage(lgEnglish);
     }

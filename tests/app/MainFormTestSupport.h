@@ -1,32 +1,45 @@
 #pragma once
-// Helpers shared by the tests that drive the whole main window: a data file
-// with an administrator who signs in quickly, finding the window's parts by
-// name, and signing in through the login screen.
+// Helpers shared by the tests that drive the whole main window: its data
+// file, an administrator quick to verify, signing in through the login
+// screen, the fake monotonic clock and the window's named children.
 
+#include "AppTestSupport.h"
 #include "app/MainForm.h"
+#include "app/MainForm_p.h"
 #include "controls/InputFrame.h"
 #include "login/LoginScreen_p.h"
 #include "store/Account.h"
 #include "store/Store.h"
+#include "tests/LookScope.h"
 
-#include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QString>
 #include <QtTest>
 
-#include <cstdint>
+// The fake monotonic clock the lock and the toasts read.
+inline uint64_t gTicks = 1000000;
+inline uint64_t TestTicks() {
+    return gTicks;
+}
+using TTickScope = TSettingScope<&TickClock, &SetTickClock>;
 
-inline constexpr char kUser[] = "owner";
-inline constexpr char kPassword[] = "correct horse";
+inline const char kUser[] = "owner";
+inline const char kPassword[] = "correct horse";
 // Few iterations keep the many sign-ins of the lock test fast; the window
 // verifies with whatever count the file holds.
 inline constexpr uint32_t kTestIterations = 1000;
-inline constexpr char kSalt[] = "00112233445566778899aabbccddeeff";
+inline const char kSalt[] = "00112233445566778899aabbccddeeff";
 
 inline QString DataPath() {
     return QDir(qEnvironmentVariable("XDG_DATA_HOME")).filePath(QStringLiteral("data.json"));
+}
+
+// Each test starts without a data file or its neighbours.
+inline void RemoveDataFiles() {
+    for (const char* suffix : {"", ".bak", ".tmp"})
+        QFile::remove(DataPath() + QLatin1String(suffix));
 }
 
 inline QByteArray ReadAll(const QString& path) {
@@ -71,4 +84,25 @@ inline void SubmitSignIn(TMainForm& form, const QString& user, const QString& pa
     passwordEdit->clear();
     QTest::keyClicks(passwordEdit, password);
     QTest::keyClick(passwordEdit, Qt::Key_Return);
+}
+
+inline void DrainQueue() {
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+// Held by each window test class: the fixed clocks, English, the light
+// theme, left to right.
+struct TWindowTestScope {
+    TAppTestScope App;
+    TThemeScope Theme{false};
+    TDirectionScope Direction{false};
+    TUiLanguageScope UiLanguage{lgEnglish};
+    TTickScope Ticks{TestTicks};
+};
+// Every window test starts at 10:00 on 15 March 2025 without a data file.
+inline void StartWindowTest() {
+    StartAppTest();
+    gTicks = 1000000;
+    RemoveDataFiles();
 }

@@ -1,0 +1,334 @@
+#include "dialogs/ExpenseDialog.h"
+#include "dialogs/ExpenseDialog_p.h"
+
+#include "controls/InputFrame.h"
+#include "lang/AmountText.h"
+#include "lang/Calendar.h"
+#include "lang/DateText.h"
+#include "store/Store.h"
+#include "theme/Fonts.h"
+#include "theme/Icons.h"
+#include "theme/Scale.h"
+#include "theme/UiLanguage.h"
+
+#include <QLineEdit>
+#include <QScopeGuard>
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+// Design lengths (96 DPI, scaled at use). The content is one column of
+// kContentWidth from kContentLeft; rows of chips end at kContentRight.
+constexpr int kDialogWidth = 540;
+constexpr int kProvisionalHeight = 600; // until the chips are laid out
+constexpr int kContentLeft = 28;
+constexpr int kContentWidth = 484;
+constexpr int kContentRight = kContentLeft + kContentWidth;
+
+constexpr int kFirstCaptionTop = 72;
+constexpr int kCaptionToField = 22;
+constexpr int kCaptionToChips = 24;
+
+constexpr int kAmountWidth = 394;
+constexpr int kAmountHeight = 52;
+constexpr int kAmountFontPt = 15;
+constexpr int kCurrencyLeft = 432;
+constexpr int kCurrencyWidth = 80;
+constexpr int kAmountToNextCaption = 68;
+
+constexpr int kDateWidth = 170;
+constexpr int kDateHeight = 40;
+constexpr int kStepButtonSize = 40;
+constexpr int kPreviousLeft = 204;
+constexpr int kNextLeft = 248;
+constexpr int kDayChipTopOffset = 5;
+constexpr int kDayChipHeight = 30;
+constexpr int kTodayLeft = 300;
+constexpr int kTodayWidth = 100;
+constexpr int kYesterdayLeft = 406;
+constexpr int kYesterdayWidth = 106;
+constexpr int kDateToNextCaption = 56;
+constexpr int kDateButtonFontPt = 9;
+
+constexpr int kChipHeight = 32;
+constexpr int kChipFontPt = 9;
+constexpr int kChipGap = 8;
+constexpr int kChipRowStep = 40;
+constexpr int kChipsToNextCaption = 50;
+constexpr int kNoChipsToNextCaption = 4;
+
+constexpr int kDescriptionHeight = 42;
+// A longer description (from an import) is kept as it is when editing.
+constexpr int kDescriptionMaxLength = 200;
+constexpr int kDescriptionToError = 50;
+
+constexpr int kDeleteLeft = 24;
+constexpr int kDeleteHeight = 40;
+
+// The same in every language: the field reads day, month and year.
+const QString kDatePlaceholder = QStringLiteral("dd.mm.yyyy");
+
+// A width in pixels as design pixels again (whole pixels, rounded down).
+int DesignPixels(int pixels) {
+    return int(double(pixels) * 96.0 / ScreenLogicalDpi());
+}
+
+TStr TitleOf(bool isIncome, bool isNew) {
+    if (isNew)
+        return isIncome ? sNewIncome : sNewExpense;
+    return isIncome ? sEditIncome : sEditExpense;
+}
+
+TInputFrame* NewField(QWidget* parent, const char* name, TIconKind icon, const QString& accessible,
+                      int left, int top, int width, int height) {
+    auto* field = new TInputFrame(parent, icon, false, false);
+    field->setObjectName(QString::fromLatin1(name));
+    field->setGeometry(Scale(left), Scale(top), Scale(width), Scale(height));
+    // Named like its caption line; the placeholder is only an example.
+    field->Edit()->setAccessibleName(accessible);
+    return field;
+}
+
+} // namespace
+
+TExpenseDialog::TExpenseDialog(QWidget* owner, const TStore& store, const TExpense& entry,
+                               bool isNew)
+    : TThemedDialog(owner, UiText(TitleOf(entry.IsIncome, isNew)), kDialogWidth,
+                    kProvisionalHeight),
+      FStore(store), FIsIncome(entry.IsIncome), FCategoryId(entry.CategoryId) {
+    using namespace expensedialogparts;
+    const QString title = UiText(TitleOf(FIsIncome, isNew));
+    AddTitleLabel(title, kContentWidth)->setObjectName(QString::fromLatin1(kTitle));
+
+    int y = kFirstCaptionTop;
+    AddCaptionLine(UiText(sAmount), y, kContentWidth);
+    y += kCaptionToField;
+    FAmountEdit = NewField(this, kAmountEdit, FIsIncome ? ikTrend : ikWallet, UiText(sAmount),
+                           kContentLeft, y, kAmountWidth, kAmountHeight);
+    QLineEdit* amount = FAmountEdit->Edit();
+    amount->setFont(CanvasFont(TTextFont(kAmountFontPt).Bold()));
+    amount->resize(amount->width(), amount->sizeHint().height());
+    FAmountEdit->SetPlaceholder(QString::fromStdString(AmountText(0)));
+    connect(amount, &QLineEdit::textEdited, this, [this] { ClearError(); });
+    TTextLabel* currency =
+        AddLabel(QString::fromStdString(store.Currency), kCurrencyLeft, y, kCurrencyWidth,
+                 kAmountHeight, TTextStyle(kAmountFontPt, prTextMuted).Bold());
+    currency->SetAlignment(Qt::AlignCenter);
+    currency->setObjectName(QString::fromLatin1(kCurrencyLabel));
+
+    y += kAmountToNextCaption;
+    AddCaptionLine(UiText(sDate), y, kContentWidth);
+    y += kCaptionToField;
+    FDateEdit = NewField(this, kDateEdit, ikCalendar, UiText(sDate), kContentLeft, y, kDateWidth,
+                         kDateHeight);
+    FDateEdit->SetPlaceholder(kDatePlaceholder);
+    connect(FDateEdit->Edit(), &QLineEdit::textEdited, this, [this] { ClearError(); });
+    AddDateButton(dsPrevious, kPreviousLeft, y, kStepButtonSize, kStepButtonSize);
+    AddDateButton(dsNext, kNextLeft, y, kStepButtonSize, kStepButtonSize);
+    AddDateButton(dsToday, kTodayLeft, y + kDayChipTopOffset, kTodayWidth, kDayChipHeight);
+    AddDateButton(dsYesterday, kYesterdayLeft, y + kDayChipTopOffset, kYesterdayWidth,
+                  kDayChipHeight);
+
+    y += kDateToNextCaption;
+    AddCaptionLine(UiText(sCategory), y, kContentWidth);
+    y += kCaptionToChips;
+    y = AddCategoryChips(y);
+    y += FCategoryButtons.empty() ? kNoChipsToNextCaption : kChipsToNextCaption;
+
+    AddCaptionLine(UiText(sDescription), y, kContentWidth);
+    y += kCaptionToField;
+    FDescriptionEdit = NewField(this, kDescriptionEdit, ikDocument, UiText(sDescription),
+                                kContentLeft, y, kContentWidth, kDescriptionHeight);
+    FDescriptionEdit->SetPlaceholder(UiText(FIsIncome ? sIncomeDescHint : sDescriptionHint));
+    const QString description = QString::fromStdString(entry.Description);
+    // Cutting a longer imported description would lose text on any edit.
+    FDescriptionEdit->Edit()->setMaxLength(
+        std::max(kDescriptionMaxLength, int(description.size())));
+
+    y += kDescriptionToError;
+    FErrorLabel = AddErrorLabel(y, kContentWidth);
+    FErrorLabel->setObjectName(QString::fromLatin1(kErrorLabel));
+    FitClientHeight(y);
+
+    AddButtons(
+        UiText(sSave), bkPrimary, [this](QObject*) { Validate(); }, true);
+    StyleOkButtonWithCheck();
+    if (!isNew)
+        AddDeleteButton();
+
+    if (entry.Amount > 0)
+        FAmountEdit->SetText(QString::fromStdString(AmountText(entry.Amount)));
+    FDateEdit->SetText(QString::fromStdString(ShortDateText(entry.Date)));
+    FDescriptionEdit->SetText(description);
+    SelectCategory(FCategoryId);
+    amount->selectAll();
+    amount->setFocus(Qt::OtherFocusReason);
+}
+
+void TExpenseDialog::AddDateButton(TDateStep step, int left, int top, int width, int height) {
+    const bool isStep = step == dsPrevious || step == dsNext;
+    auto* button = new TModernButton(this);
+    button->setObjectName(QString::fromLatin1(expensedialogparts::kDateButtonPrefix) +
+                          QString::number(int(step)));
+    if (isStep) {
+        button->SetKind(bkSecondary);
+        button->SetIcon(step == dsPrevious ? ikChevronLeft : ikChevronRight);
+        // The hint also names the icon-only button for assistive tools.
+        button->setToolTip(UiText(step == dsPrevious ? sPrevious : sNext));
+    } else {
+        button->SetKind(bkChip);
+        button->SetCaption(UiText(step == dsToday ? sToday : sYesterday));
+    }
+    button->SetFontSize(kDateButtonFontPt);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setGeometry(Scale(left), Scale(top), Scale(width), Scale(height));
+    button->OnClick = [this, step](QObject*) { StepDate(step); };
+}
+
+int TExpenseDialog::AddCategoryChips(int top) {
+    int x = kContentLeft;
+    int rowTop = top;
+    for (int i = 0; i < FStore.CategoryCount(); ++i) {
+        const TCategory& category = FStore.CategoryAt(i);
+        if (category.IsIncome != FIsIncome)
+            continue;
+        auto* chip = new TModernButton(QString::fromStdString(category.Name), bkChip, this);
+        chip->setObjectName(QString::fromLatin1(expensedialogparts::kCategoryChipPrefix) +
+                            QString::number(category.Id));
+        chip->SetIcon(IconByName(category.Icon));
+        chip->SetFontSize(kChipFontPt);
+        chip->setFocusPolicy(Qt::NoFocus);
+        chip->setAccessibleDescription(UiText(sCategory));
+        chip->resize(chip->width(), Scale(kChipHeight));
+        chip->AutoWidth();
+        // A name too long for one row ends in an ellipsis inside the column.
+        if (chip->width() > Scale(kContentWidth))
+            chip->resize(Scale(kContentWidth), chip->height());
+        const int w = DesignPixels(chip->width());
+        if (x > kContentLeft && x + w > kContentRight) {
+            x = kContentLeft;
+            rowTop += kChipRowStep;
+        }
+        chip->move(Scale(x), Scale(rowTop));
+        x += w + kChipGap;
+        const int32_t id = category.Id;
+        chip->OnClick = [this, id](QObject*) {
+            SelectCategory(id);
+            ClearError();
+        };
+        FCategoryButtons.push_back({chip, id});
+    }
+    return rowTop;
+}
+
+void TExpenseDialog::AddDeleteButton() {
+    auto* button = new TModernButton(UiText(sDelete), bkDangerGhost, this);
+    button->setObjectName(QString::fromLatin1(expensedialogparts::kDeleteButton));
+    button->SetIcon(ikTrash);
+    button->resize(button->width(), Scale(kDeleteHeight));
+    button->AutoWidth();
+    button->move(Scale(kDeleteLeft), OkButton()->y());
+    button->OnClick = [this](QObject*) { FDeleteRequested = true; };
+    button->SetModalResult(mrAbort);
+}
+
+void TExpenseDialog::SelectCategory(int32_t id) {
+    FCategoryId = id;
+    for (const TCategoryChip& chip : FCategoryButtons)
+        if (chip.Button)
+            chip.Button->SetChecked(chip.Id == id);
+}
+
+void TExpenseDialog::StepDate(TDateStep step) {
+    TDate day = Today();
+    switch (step) {
+    case dsToday:
+        break;
+    case dsYesterday:
+        day = AddDays(day, -1);
+        break;
+    case dsPrevious:
+    case dsNext: {
+        TDate typed;
+        if (ParseDateText(FDateEdit->Text().toStdString(), typed))
+            day = typed;
+        day = AddDays(day, step == dsNext ? 1 : -1);
+        break;
+    }
+    }
+    // Stepping past the years a date can be typed in keeps the field as it is.
+    if (IsValidDate(day))
+        FDateEdit->SetText(QString::fromStdString(ShortDateText(day)));
+    ClearError();
+}
+
+void TExpenseDialog::Validate() {
+    int64_t amount = 0;
+    if (!ParseAmountText(FAmountEdit->Text().toStdString(), amount) || amount <= 0) {
+        ShowError(sErrAmount, FAmountEdit);
+        return;
+    }
+    TDate date;
+    if (!ParseDateText(FDateEdit->Text().toStdString(), date)) {
+        ShowError(sErrDate, FDateEdit);
+        return;
+    }
+    // With chips to choose from, the category must exist. An existing one
+    // that no chip carries (an entry imported with a category of the other
+    // kind) is kept as it is.
+    if (!FCategoryButtons.empty() && !FStore.FindCategory(FCategoryId)) {
+        ShowError(sErrCategory, nullptr);
+        return;
+    }
+    done(mrOk);
+}
+
+void TExpenseDialog::WriteBack(TExpense& entry) const {
+    int64_t amount = 0;
+    TDate date;
+    ParseAmountText(FAmountEdit->Text().toStdString(), amount);
+    ParseDateText(FDateEdit->Text().toStdString(), date);
+    entry.Amount = amount;
+    entry.Date = date;
+    entry.CategoryId = FCategoryId;
+    entry.Description = std::string(TrimName(FDescriptionEdit->Text().toStdString()));
+}
+
+void TExpenseDialog::ShowError(TStr message, TInputFrame* field) {
+    ClearError();
+    FErrorLabel->SetCaption(UiText(message));
+    if (!field)
+        return;
+    // A screen reader reads the message with the field the focus lands on.
+    FErrorField = field->Edit();
+    FErrorField->setAccessibleDescription(FErrorLabel->Caption());
+    field->FocusEditor();
+}
+
+void TExpenseDialog::ClearError() {
+    FErrorLabel->SetCaption(QString());
+    if (FErrorField) {
+        FErrorField->setAccessibleDescription(QString());
+        FErrorField = nullptr;
+    }
+}
+
+TExpenseDialogResult TExpenseDialog::Execute(QWidget* owner, const TStore& store, TExpense& entry,
+                                             bool isNew) {
+    // The owner may go away while the dialog runs (it takes the dialog with
+    // it), hence the guarded pointer.
+    QPointer<TExpenseDialog> dialog = new TExpenseDialog(owner, store, entry, isNew);
+    const auto free = qScopeGuard([&dialog] { delete dialog.data(); });
+    const int result = dialog->exec();
+    if (!dialog)
+        return erCancelled;
+    if (result == mrOk) {
+        dialog->WriteBack(entry);
+        return erSaved;
+    }
+    if (result == mrAbort && dialog->DeleteRequested() && !isNew)
+        return erDeleteRequested;
+    return erCancelled;
+}
