@@ -6,5 +6,3 @@ void TMainForm::CmdNewCategory() {}
 void TMainForm::CmdEditCategory() {}
 
 void TMainForm::CmdDeleteCategory() {}
-
-void TMainForm::CmdSettings() {}

@@ -1,4 +1,57 @@
 // The settings command: the settings dialog, then what it hands back.
+#include "app/ExpenseList.h"
 #include "app/MainForm.h"
+#include "controls/Brand.h"
+#include "dialogs/SettingsDialog.h"
+#include "theme/Palette.h"
+#include "theme/UiLanguage.h"
 
-void TMainForm::CmdSettings() {}
+void TMainForm::CmdSettings() {
+    if (!FSignedIn)
+        return;
+    TLanguage language = ActiveLanguage();
+    std::string currency = FStore.Currency;
+    bool dark = FStore.Dark;
+    bool dataChanged = false;
+    const bool saved =
+        TSettingsDialog::Execute(this, FStore, language, currency, dark, dataChanged);
+
+    // The dialog may have changed the login.
+    const auto showSignedInAs = [this] {
+        FBrand->SetSubtitle(QString::fromStdString(TrFmt(sSignedInAs, FStore.AdminUser)));
+    };
+    // An import replaced or merged the data: no entry of the old list and no
+    // category filter may outlive it.
+    const auto forgetOldData = [this] {
+        FList->SetItems({});
+        FView.CategoryFilter = kFilterAll;
+    };
+
+    if (!saved) {
+        showSignedInAs();
+        if (dataChanged) {
+            forgetOldData();
+            Refresh();
+            ShowStatusLine();
+        }
+        return;
+    }
+
+    if (dataChanged)
+        forgetOldData();
+    FStore.Currency = currency;
+    if (dark != FStore.Dark) {
+        FStore.Dark = dark;
+        SetTheme(dark);
+        ApplyTheme();
+    }
+    SaveStore();
+    if (language == ActiveLanguage()) {
+        showSignedInAs();
+        Refresh();
+        ShowToast(UiText(sSettingsSaved), tkSuccess);
+    } else {
+        // The rebuild shows and refreshes the new window; no toast.
+        RequestLanguage(language);
+    }
+}

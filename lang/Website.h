@@ -6,3 +6,7 @@
 
 inline constexpr char kWebsiteHost[] = QUORVEL_WEBSITE_HOST;
 inline constexpr char kWebsiteAddress[] = "https://" QUORVEL_WEBSITE_HOST;
+
+// The maker's name, as the settings dialog's version line puts it before the
+// host.
+inline constexpr char kMakerName[] = "Zelvane";

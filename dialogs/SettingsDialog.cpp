@@ -1,0 +1,211 @@
+#include "dialogs/SettingsDialog.h"
+
+#include "controls/InputFrame.h"
+#include "controls/Toggle.h"
+#include "dialogs/DataFlows.h"
+#include "dialogs/LoginDialog.h"
+#include "dialogs/SettingsDialog_p.h"
+#include "lang/Version.h"
+#include "lang/Website.h"
+#include "store/Store.h"
+#include "theme/Scale.h"
+#include "theme/UiLanguage.h"
+
+#include <QLineEdit>
+#include <QPointer>
+
+namespace {
+
+// Design lengths (scaled at use); y positions run down the dialog.
+constexpr int kWidth = 480;
+constexpr int kProvisionalHeight = 560;
+constexpr int kContentLeft = 28;
+constexpr int kContentWidth = 424;
+constexpr int kTextLeft = 30; // the account, hint and version lines
+constexpr int kFirstCaptionTop = 74;
+constexpr int kCaptionToField = 22;
+
+constexpr int kChipStep = 144;
+constexpr int kChipWidth = 136;
+constexpr int kChipHeight = 36;
+constexpr int kCurrencyWidth = 200;
+constexpr int kCurrencyMaxLength = 8;
+constexpr int kToggleHeight = 28;
+constexpr int kAccountHeight = 22;
+constexpr int kActionHeight = 40;
+constexpr int kActionGap = 10; // between the export and import buttons
+constexpr int kHintHeight = 36;
+constexpr int kVersionHeight = 20;
+
+constexpr int kAccountSizePt = 10;
+constexpr int kHintSizePt = 9;
+constexpr int kVersionSizePt = 8;
+
+// Between the program's part and the maker's part of the version line.
+const QString kVersionSeparator = QStringLiteral("  \u00B7  ");
+
+// "Quorvel 1.0.0  ·  Zelvane (zelvane.example)".
+QString VersionLine() {
+    return UiText(sAppName) + QLatin1Char(' ') + QString::fromLatin1(kAppVersion) +
+           kVersionSeparator + QString::fromLatin1(kMakerName) + QStringLiteral(" (") +
+           QString::fromLatin1(kWebsiteHost) + QLatin1Char(')');
+}
+
+QString SignedInAs(const TStore& store) {
+    return QString::fromStdString(TrFmt(sSignedInAs, store.AdminUser));
+}
+
+// A secondary action button with an icon, 40 high and as wide as its content.
+TModernButton* AddActionButton(QWidget* dialog, const char* name, TIconKind icon, TStr caption,
+                               int left, int top) {
+    auto* button = new TModernButton(UiText(caption), bkSecondary, dialog);
+    button->setObjectName(QString::fromLatin1(name));
+    button->SetIcon(icon);
+    button->resize(button->width(), Scale(kActionHeight));
+    button->AutoWidth();
+    button->move(Scale(left), Scale(top));
+    return button;
+}
+
+// A width in pixels as design pixels, the way the layout adds them up.
+int DesignWidth(int pixels) {
+    const int dpi = qRound(ScreenLogicalDpi());
+    return dpi > 0 ? pixels * 96 / dpi : pixels;
+}
+
+} // namespace
+
+TSettingsDialog::TSettingsDialog(QWidget* owner, TStore& store, TLanguage language,
+                                 const std::string& currency, bool dark)
+    : TThemedDialog(owner, UiText(sSettings), kWidth, kProvisionalHeight), FStore(store),
+      FLanguage(language) {
+    AddTitleLabel(UiText(sSettings), kContentWidth);
+    int y = kFirstCaptionTop;
+
+    AddCaptionLine(UiText(sLanguage), y, kContentWidth);
+    y += 24;
+    for (int i = 0; i < kLanguageCount; ++i) {
+        const auto chipLanguage = TLanguage(i);
+        auto* chip = new TModernButton(QString::fromUtf8(LanguageNames[i]), bkChip, this);
+        chip->setObjectName(QString::fromLatin1(settingsparts::kLanguageChipPrefix) +
+                            QString::number(i));
+        chip->setGeometry(Scale(kContentLeft + i * kChipStep), Scale(y), Scale(kChipWidth),
+                          Scale(kChipHeight));
+        // Each chip is named by its language; the group's purpose goes with it.
+        chip->setAccessibleDescription(UiText(sLanguage));
+        chip->SetChecked(chipLanguage == language);
+        chip->OnClick = [this, chipLanguage](QObject*) { LanguageChipClicked(chipLanguage); };
+        FLanguageButtons[size_t(i)] = chip;
+    }
+    y += 56;
+
+    AddCaptionLine(UiText(sCurrency), y, kContentWidth);
+    y += kCaptionToField;
+    FCurrencyEdit = new TInputFrame(this, ikWallet, false, false);
+    FCurrencyEdit->setObjectName(QString::fromLatin1(settingsparts::kCurrencyEdit));
+    FCurrencyEdit->setGeometry(Scale(kContentLeft), Scale(y), Scale(kCurrencyWidth),
+                               FCurrencyEdit->height());
+    FCurrencyEdit->SetPlaceholder(UiText(sCurrencyHint));
+    // The placeholder only gives an example; the caption says what it is.
+    FCurrencyEdit->Edit()->setAccessibleName(UiText(sCurrency));
+    FCurrencyEdit->Edit()->setMaxLength(kCurrencyMaxLength);
+    FCurrencyEdit->SetText(QString::fromStdString(currency));
+    y += 62;
+
+    FDarkToggle = new TToggleSwitch(UiText(sDarkTheme), this);
+    FDarkToggle->setObjectName(QString::fromLatin1(settingsparts::kDarkToggle));
+    FDarkToggle->setGeometry(Scale(kContentLeft), Scale(y), Scale(kContentWidth),
+                             Scale(kToggleHeight));
+    FDarkToggle->SetChecked(dark);
+    y += 50;
+
+    AddCaptionLine(UiText(sAccount), y, kContentWidth);
+    y += kCaptionToField;
+    // The name as it is now; a change made from here shows in its own box.
+    AddLabel(SignedInAs(store), kTextLeft, y, kContentWidth, kAccountHeight,
+             TTextStyle(kAccountSizePt, prText))
+        ->setObjectName(QString::fromLatin1(settingsparts::kAccountLabel));
+    y += 28;
+    AddActionButton(this, settingsparts::kChangeLoginButton, ikKey, sChangeLogin, kContentLeft, y)
+        ->OnClick = [this](QObject*) { ChangeLoginClicked(); };
+    y += 62;
+
+    AddCaptionLine(UiText(sData), y, kContentWidth);
+    y += kCaptionToField;
+    AddLabel(UiText(sDataHint), kTextLeft, y, kContentWidth, kHintHeight,
+             TTextStyle(kHintSizePt, prTextMuted).WordWrap());
+    y += 40;
+    TModernButton* exportButton = AddActionButton(this, settingsparts::kExportButton, ikDownload,
+                                                  sExportData, kContentLeft, y);
+    exportButton->OnClick = [this](QObject*) { RunExportFlow(this, FStore); };
+    const int importLeft = kContentLeft + DesignWidth(exportButton->width()) + kActionGap;
+    AddActionButton(this, settingsparts::kImportButton, ikFolder, sImportData, importLeft, y)
+        ->OnClick = [this](QObject*) { ImportClicked(); };
+    y += 64;
+
+    AddLabel(VersionLine(), kTextLeft, y, kContentWidth, kVersionHeight,
+             TTextStyle(kVersionSizePt, prTextFaint))
+        ->setObjectName(QString::fromLatin1(settingsparts::kVersionLabel));
+    y += 90;
+
+    // The version line sits closer to the button row than the fit of the
+    // other dialogs would put it.
+    setFixedHeight(Scale(y));
+    AddButtons(
+        UiText(sSave), bkPrimary, [this](QObject*) { SaveClicked(); }, true);
+    StyleOkButtonWithCheck();
+    FCurrencyEdit->Edit()->setFocus(Qt::OtherFocusReason);
+}
+
+bool TSettingsDialog::Execute(QWidget* owner, TStore& store, TLanguage& language,
+                              std::string& currency, bool& dark, bool& dataChanged) {
+    // The owner takes the dialog with it should it go first; the guard
+    // frees it in every other case, also when an exception passes.
+    struct TGuard {
+        QPointer<TSettingsDialog> Dialog;
+        ~TGuard() { delete Dialog.data(); }
+    } guard{new TSettingsDialog(owner, store, language, currency, dark)};
+    const bool saved = guard.Dialog->exec() == mrOk;
+    if (!guard.Dialog)
+        return false;
+    dataChanged = guard.Dialog->DataChanged();
+    if (!saved)
+        return false;
+    language = guard.Dialog->Language();
+    currency = guard.Dialog->Currency();
+    dark = guard.Dialog->Dark();
+    return true;
+}
+
+std::string TSettingsDialog::Currency() const {
+    return std::string(TrimName(FCurrencyEdit->Text().toStdString()));
+}
+
+bool TSettingsDialog::Dark() const {
+    return FDarkToggle->Checked();
+}
+
+void TSettingsDialog::LanguageChipClicked(TLanguage language) {
+    FLanguage = language;
+    for (int i = 0; i < kLanguageCount; ++i)
+        FLanguageButtons[size_t(i)]->SetChecked(i == int(language));
+}
+
+void TSettingsDialog::SaveClicked() {
+    if (Currency().empty()) {
+        FCurrencyEdit->FocusEditor();
+        return;
+    }
+    done(mrOk);
+}
+
+void TSettingsDialog::ChangeLoginClicked() {
+    if (!TLoginDialog::Execute(this, FStore))
+        return;
+    ThemedMessage(this, UiText(sLoginChanged), SignedInAs(FStore), false);
+}
+
+void TSettingsDialog::ImportClicked() {
+    if (RunImportFlow(this, FStore))
+        FDataChanged = true;
+}
