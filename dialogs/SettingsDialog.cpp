@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace {
 
 // Design lengths (scaled at use); y positions run down the dialog.
@@ -108,8 +110,11 @@ TSettingsDialog::TSettingsDialog(QWidget* owner, TStore& store, TLanguage langua
     FCurrencyEdit->SetPlaceholder(UiText(sCurrencyHint));
     // The placeholder only gives an example; the caption says what it is.
     FCurrencyEdit->Edit()->setAccessibleName(UiText(sCurrency));
-    FCurrencyEdit->Edit()->setMaxLength(kCurrencyMaxLength);
-    FCurrencyEdit->SetText(QString::fromStdString(currency));
+    const QString incoming = QString::fromStdString(currency);
+    // A longer symbol can only come from the file; cutting it here would
+    // change it on Save although the user never touched it.
+    FCurrencyEdit->Edit()->setMaxLength(std::max(kCurrencyMaxLength, int(incoming.size())));
+    FCurrencyEdit->SetText(incoming);
     y += 62;
 
     FDarkToggle = new TToggleSwitch(UiText(sDarkTheme), this);

@@ -75,6 +75,7 @@ private slots:
 
     void saveAndCancel_data();
     void saveAndCancel();
+    void longStoredCurrencyIsKept();
     void blankCurrencyIsRefused_data();
     void blankCurrencyIsRefused();
     void layout_data();
@@ -157,6 +158,19 @@ void TestSettingsDialog::saveAndCancel() {
     QTEST(outcome.Dark, "dark");
     // Nothing was imported: reported so on Save and on Cancel alike.
     QVERIFY(!outcome.DataChanged);
+}
+
+void TestSettingsDialog::longStoredCurrencyIsKept() {
+    // Only an edited data file holds a symbol over the limit; saving the
+    // dialog untouched must not cut it.
+    TLanguage language = lgEnglish;
+    std::string currency = "Swiss francs";
+    bool dark = false;
+    bool dataChanged = false;
+    WhenModal<TSettingsDialog>(
+        [](TSettingsDialog* dialog) { QTest::mouseClick(dialog->OkButton(), Qt::LeftButton); });
+    QVERIFY(TSettingsDialog::Execute(nullptr, FStore, language, currency, dark, dataChanged));
+    QCOMPARE(currency, std::string("Swiss francs"));
 }
 
 void TestSettingsDialog::blankCurrencyIsRefused_data() {
