@@ -7,7 +7,8 @@
 #include "app/MainForm_p.h"
 #include "controls/Brand.h"
 #include "controls/InputFrame.h"
-#include "crypto/Bytes.h"
+#include "dialogs/BusyCursor.h"
+#include "dialogs/SecretText.h"
 #include "dialogs/ThemedDialog.h"
 #include "theme/Palette.h"
 #include "theme/Scale.h"
@@ -50,28 +51,6 @@ constexpr uint64_t kMsPerSecond = 1000;
 
 const char kLoadHint[] =
     "The file was not changed. A copy of the previous version may be in data.json.bak.";
-
-// The hourglass for as long as it lives, also when the work throws.
-class TBusyCursor {
-public:
-    TBusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TBusyCursor() { QApplication::restoreOverrideCursor(); }
-    TBusyCursor(const TBusyCursor&) = delete;
-    TBusyCursor& operator=(const TBusyCursor&) = delete;
-};
-
-// The password's UTF-8 bytes, wiped when they go.
-class TSecretText {
-public:
-    explicit TSecretText(const QString& text) : FText(text.toStdString()) {}
-    ~TSecretText() { WipeText(FText); }
-    TSecretText(const TSecretText&) = delete;
-    TSecretText& operator=(const TSecretText&) = delete;
-    const std::string& Get() const { return FText; }
-
-private:
-    std::string FText;
-};
 
 } // namespace
 
