@@ -3,6 +3,7 @@
 // and the card row's layout.
 
 #include "AppTestSupport.h"
+#include "MainWindowTestSupport.h"
 #include "app/ExpenseList.h"
 #include "app/MainForm.h"
 #include "app/MainForm_p.h"
@@ -41,64 +42,9 @@ uint64_t TestTicks() {
 }
 using TTickScope = TSettingScope<&TickClock, &SetTickClock>;
 
-const char kUser[] = "owner";
-const char kPassword[] = "correct horse";
-// Few iterations keep the many sign-ins of the lock test fast; the window
-// verifies with whatever count the file holds.
-constexpr uint32_t kTestIterations = 1000;
-const char kSalt[] = "00112233445566778899aabbccddeeff";
-
-QString DataPath() {
-    return QDir(qEnvironmentVariable("XDG_DATA_HOME")).filePath(QStringLiteral("data.json"));
-}
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// A data file with an administrator (quick to verify) and a few entries.
-void WriteAccountFile(bool withEntries = true) {
-    TStore store(DataPath().toStdString());
-    store.AdminUser = kUser;
-    store.Salt = kSalt;
-    store.Iterations = int32_t(kTestIterations);
-    store.Hash = DeriveHash(kPassword, kSalt, kTestIterations);
-    store.Dark = false;
-    store.SeedExpenseCategories();
-    store.SeedIncomeCategories();
-    if (withEntries) {
-        const int32_t food = store.CategoryAt(0).Id;
-        store.AddEntry(TDate{2025, 3, 3}, 1250, food, "Bread", false);
-        store.AddEntry(TDate{2025, 3, 15}, 4000, 0, "Taxi", false);
-        store.AddEntry(TDate{2025, 3, 10}, 250000, 0, "Salary", true);
-    }
-    store.Save();
-}
-
-template <typename T> T* Part(QWidget& window, const QByteArray& name) {
-    return window.findChild<T*>(QString::fromLatin1(name));
-}
-
-QLineEdit* LoginEdit(QWidget& window, const char* name) {
-    auto* frame = Part<TInputFrame>(window, name);
-    return frame ? frame->Edit() : nullptr;
-}
-
 QString ErrorLine(QWidget& window) {
     auto* label = Part<TTextLabel>(window, loginparts::kErrorLabel);
     return label ? label->Caption() : QString();
-}
-
-// Types into the login screen and presses Enter in the password field.
-void SubmitSignIn(TMainForm& form, const QString& user, const QString& password) {
-    QLineEdit* userEdit = LoginEdit(form, loginparts::kUserEdit);
-    QLineEdit* passwordEdit = LoginEdit(form, loginparts::kPasswordEdit);
-    userEdit->clear();
-    QTest::keyClicks(userEdit, user);
-    passwordEdit->clear();
-    QTest::keyClicks(passwordEdit, password);
-    QTest::keyClick(passwordEdit, Qt::Key_Return);
 }
 
 QString Wait(int seconds) {
@@ -440,20 +386,14 @@ private slots:
         QCOMPARE(menu->actions().size(), 2);
         QCOMPARE(menu->actions()[0]->text(), QString::fromStdString(Tr(sMenuEdit)));
         QCOMPARE(menu->actions()[1]->text(), QString::fromStdString(Tr(sMenuDelete)));
-        const auto rowCentre = [&](const QString& key) {
-            for (int i = 0; i < nav->Count(); ++i)
-                if (nav->Items()[size_t(i)].Key == key)
-                    return QPoint(nav->width() / 2, nav->ItemTop(i) + nav->ItemHeight(i) / 2);
-            return QPoint(-1, -1);
-        };
 
-        QTest::mouseClick(nav, Qt::RightButton, {}, rowCentre(QStringLiteral("all")));
+        QTest::mouseClick(nav, Qt::RightButton, {}, NavRowCentre(nav, QStringLiteral("all")));
         QVERIFY(!menu->isVisible());
         QCOMPARE(form.ContextCategoryId(), -1);
 
         const TCategory& food = form.Store().CategoryAt(0);
         const QString key = QStringLiteral("cat:%1").arg(food.Id);
-        QTest::mouseClick(nav, Qt::RightButton, {}, rowCentre(key));
+        QTest::mouseClick(nav, Qt::RightButton, {}, NavRowCentre(nav, key));
         QCOMPARE(form.ContextCategoryId(), food.Id);
         QCOMPARE(form.View().CategoryFilter, key.toStdString());
         QTRY_VERIFY(menu->isVisible());
