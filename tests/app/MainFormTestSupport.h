@@ -7,6 +7,7 @@
 #include "app/MainForm.h"
 #include "app/MainForm_p.h"
 #include "controls/InputFrame.h"
+#include "controls/NavList.h"
 #include "login/LoginScreen_p.h"
 #include "store/Account.h"
 #include "store/Store.h"
@@ -84,6 +85,14 @@ inline void SubmitSignIn(TMainForm& form, const QString& user, const QString& pa
     passwordEdit->clear();
     QTest::keyClicks(passwordEdit, password);
     QTest::keyClick(passwordEdit, Qt::Key_Return);
+}
+
+// The middle of the sidebar row with that key, or (-1, -1).
+inline QPoint NavRowCentre(const TNavList* nav, const QString& key) {
+    for (int i = 0; i < nav->Count(); ++i)
+        if (nav->Items()[size_t(i)].Key == key)
+            return QPoint(nav->width() / 2, nav->ItemTop(i) + nav->ItemHeight(i) / 2);
+    return QPoint(-1, -1);
 }
 
 inline void DrainQueue() {

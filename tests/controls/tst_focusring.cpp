@@ -1,5 +1,6 @@
 #include "ControlTestSupport.h"
 #include "controls/Button.h"
+#include "controls/IconPicker.h"
 #include "controls/InputFrame.h"
 #include "controls/NavList.h"
 #include "controls/Surface.h"
@@ -43,6 +44,16 @@ TSample Build(const QString& kind, QWidget* host) {
         list->SetItemIndex(0);
         return {list, QPoint(100, list->ItemTop(0) + Scale(2))};
     }
+    if (kind == "icon picker") {
+        // The ring goes round the selected cell, outside it, through the
+        // middle of its top edge. (The swatches' round ring has no straight
+        // part; tst_pickers checks it.)
+        auto* picker = new TIconPicker(host);
+        picker->resize(200, 50);
+        picker->SetItemIndex(1);
+        const QRect cell = picker->CellRect(1);
+        return {picker, QPoint(cell.center().x(), cell.top() - TPickerGrid::GridMargin())};
+    }
     if (kind == "input frame") {
         auto* frame = new TInputFrame(host, ikLock, false, false);
         frame->resize(200, 42);
@@ -78,7 +89,8 @@ void TestFocusRing::ringContrastsWithItsNeighbours_data() {
     QTest::addColumn<TPaletteRole>("hostFill");
     const char* kinds[] = {"primary",    "secondary",      "ghost",        "danger ghost",
                            "danger",     "chip",           "checked chip", "checked tab",
-                           "toggle off", "toggle checked", "input frame",  "nav list"};
+                           "toggle off", "toggle checked", "input frame",  "nav list",
+                           "icon picker"};
     for (const bool dark : {false, true})
         for (const TPaletteRole fill : {prPage, prSurface, prSidebar})
             for (const char* kind : kinds)
