@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace {
 
 // Layout, design pixels: a 440-wide client with content 384 wide from 28.
@@ -80,7 +82,11 @@ TCategoryDialog::TCategoryDialog(QWidget* owner, const TStore& store, const TCat
         UiText(sSave), bkPrimary, [this](QObject*) { Validate(); }, true);
     StyleOkButtonWithCheck();
 
-    FNameEdit->SetText(FromUtf8(category.Name));
+    const QString name = FromUtf8(category.Name);
+    // A longer name can only come from the file (an import); cutting it here
+    // would rename the category on Save although the user never touched it.
+    FNameEdit->Edit()->setMaxLength(std::max(kNameMaxLength, int(name.size())));
+    FNameEdit->SetText(name);
     FIconPicker->SetIconName(FromUtf8(category.Icon));
     FSwatchPicker->SetColorHex(FromUtf8(category.Color));
     // A new category starts on a real colour rather than the automatic one.

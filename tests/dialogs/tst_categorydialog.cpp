@@ -96,6 +96,7 @@ private slots:
     void foreignColourOpensOnAutomaticAndSavesTheNameColour();
     void previewFollowsTheName();
     void nameHoldsFortyCharacters();
+    void longerStoredNameIsKept();
     void layout_data();
     void layout();
 };
@@ -275,6 +276,20 @@ void TestCategoryDialog::nameHoldsFortyCharacters() {
     });
     QVERIFY(TCategoryDialog::Execute(nullptr, sample.Store, category, true));
     QCOMPARE(category.Name, std::string(40, 'w'));
+}
+
+void TestCategoryDialog::longerStoredNameIsKept() {
+    TSampleStore sample;
+    TCategory category;
+    category.Id = 999;
+    category.Name = std::string(50, 'n');
+    category.Icon = "food";
+    WhenModal<TCategoryDialog>([&](TCategoryDialog* dialog) {
+        const TCloseWhenDone closer(dialog);
+        QTest::keyClick(dialog->NameField()->Edit(), Qt::Key_Return);
+    });
+    QVERIFY(TCategoryDialog::Execute(nullptr, sample.Store, category, false));
+    QCOMPARE(category.Name, std::string(50, 'n'));
 }
 
 void TestCategoryDialog::layout_data() {
