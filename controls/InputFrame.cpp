@@ -109,8 +109,10 @@ void TInputFrame::SetText(const QString& text) {
 }
 
 void TInputFrame::Clear() {
+    // setText, not clear(): clear() keeps the undo history, which would hold
+    // every character of a typed password.
     if (FEdit)
-        FEdit->clear();
+        FEdit->setText(QString());
     else if (FMemo)
         FMemo->clear();
 }

@@ -187,6 +187,17 @@ void TestInputFrame::textClearAndMemo() {
     edit.Clear();
     QCOMPARE(edit.Text(), QString());
 
+    // Clearing a password forgets it: the editor's undo history would
+    // otherwise keep every typed character, and revealing the field makes
+    // that history usable again.
+    TInputFrame password(nullptr, ikLock, true, false);
+    QTest::keyClicks(password.Edit(), QStringLiteral("secret"));
+    password.Clear();
+    password.SetRevealed(true);
+    QVERIFY(!password.Edit()->isUndoAvailable());
+    password.Edit()->undo();
+    QCOMPARE(password.Text(), QString());
+
     TInputFrame memo(nullptr, ikNone, false, true);
     memo.SetText(QStringLiteral("line one\nline two"));
     QCOMPARE(memo.Text(), QStringLiteral("line one\nline two"));
