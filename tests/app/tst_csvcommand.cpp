@@ -82,8 +82,7 @@ private slots:
 
     void init() {
         StartAppTest();
-        for (const char* suffix : {"", ".bak", ".tmp"})
-            QFile::remove(DataPath() + QLatin1String(suffix));
+        RemoveDataFiles();
         FDir = std::make_unique<QTemporaryDir>();
         QVERIFY(FDir->isValid());
     }

@@ -66,8 +66,7 @@ private slots:
 
     void init() {
         StartAppTest();
-        for (const char* suffix : {"", ".bak", ".tmp"})
-            QFile::remove(DataPath() + QLatin1String(suffix));
+        RemoveDataFiles();
         WriteAccountFile();
     }
 
