@@ -99,12 +99,19 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: quorvel-gallery <output folder> [page...]\n");
-        return 2;
+    // An option is never taken for the output folder: "--help" would
+    // otherwise become a folder full of pictures.
+    const QString first = argc >= 2 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (first.isEmpty() || first.startsWith(QLatin1Char('-'))) {
+        const bool asked = first == QLatin1String("--help") || first == QLatin1String("-h");
+        std::FILE* out = asked ? stdout : stderr;
+        std::fprintf(out, "usage: quorvel-gallery <output folder> [page...]\npages:");
+        for (const auto& page : gallery::Pages())
+            std::fprintf(out, " %s", page.Name);
+        std::fprintf(out, "\n");
+        return asked ? 0 : 2;
     }
-    const QString outDir = QString::fromLocal8Bit(argv[1]);
-    QDir().mkpath(outDir);
+    const QString outDir = first;
     const QStringList wanted = app.arguments().mid(2);
     for (const QString& name : wanted) {
         const bool known = std::any_of(gallery::Pages().begin(), gallery::Pages().end(),
@@ -114,6 +121,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    QDir().mkpath(outDir);
     for (const auto& page : gallery::Pages()) {
         if (!wanted.isEmpty() && !wanted.contains(QString::fromLatin1(page.Name)))
             continue;
