@@ -58,10 +58,13 @@ void RenderIcons(const QString& outDir, bool dark, qreal ratio,
         const int cx = ((icon - 1) % kColumns) * kCellWidth;
         const int cy = ((icon - 1) / kColumns) * kCellHeight;
         QRect label(cx + kPad, cy + kCellHeight - 24, kCellWidth - 2 * kPad, 18);
-        if (direction == Qt::RightToLeft)
+        Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
+        if (direction == Qt::RightToLeft) {
             label.moveLeft(width - label.left() - label.width());
+            align = Qt::AlignRight | Qt::AlignVCenter;
+        }
         DrawTextIn(canvas, label, QString("%1 %2").arg(icon).arg(kIconNames[icon]),
-                   TTextStyle(8, prTextMuted));
+                   TTextStyle(8, prTextMuted), align);
     }
     canvas.end();
     image.save(QDir(outDir).filePath(QString("icons-%1%2-x%3.png")
