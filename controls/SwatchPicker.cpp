@@ -74,17 +74,9 @@ void TSwatchPicker::PaintCell(QPainter& layer, int index, const QRectF& cell,
     const float ring = float(CellSize()) * 0.5f - float(Scale(kRingInset)) * 0.5f;
     StrokeEllipse(layer, cx, cy, ring, ring, Palette(prText), kRingWidth);
     if (index > 0) {
-        // A tick reads the same in either direction: in a mirrored layer it
-        // is flipped back about its own centre.
+        // DrawIcon keeps the tick unmirrored in a right-to-left layer.
         const float tick = float(Scale(kTickSize));
-        layer.save();
-        if (UiRightToLeft()) {
-            layer.translate(qreal(cx), 0);
-            layer.scale(-1, 1);
-            layer.translate(qreal(-cx), 0);
-        }
         DrawIcon(layer, ikCheck, cx - tick * 0.5f, cy - tick * 0.5f, tick, QColor(Qt::white));
-        layer.restore();
     }
 }
 

@@ -52,8 +52,10 @@ public:
     int MirrorX(int x) const;
     // A layer as large as the control at the device pixel ratio of what is
     // being painted (so grabs at a higher ratio stay crisp). In right-to-left
-    // mode it draws mirrored about the control's width, so shapes and icons
-    // mirror while text drawn afterwards keeps its reading direction.
+    // mode it draws mirrored about the control's width, so shapes mirror
+    // while text drawn afterwards keeps its reading direction; icons move to
+    // their mirrored place but only turn round when they show a direction
+    // (IconHasDirection, theme/Icons.h).
     TLayer NewControlLayer(const QColor& background) const;
     // Copies a finished layer to the canvas at (0, 0), opaquely.
     void BlitLayer(QPainter& canvas, TLayer& layer) const;

@@ -3,6 +3,7 @@
 #include "theme/Layer.h"
 
 #include <QPainter>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
@@ -284,6 +285,11 @@ private:
     QColor FColor;
 };
 
+// A transform that turns left and right round (and not up and down).
+bool MirrorsHorizontally(const QTransform& transform) {
+    return transform.determinant() < 0 && transform.m11() < 0;
+}
+
 } // namespace
 
 float IconPenWidth(float size) {
@@ -298,6 +304,15 @@ void DrawIcon(QPainter& layer, TIconKind icon, float x, float y, float size, con
     layer.save();
     layer.setCompositionMode(QPainter::CompositionMode_SourceOver);
     layer.setOpacity(1.0);
+    // Right-to-left layers are mirrored as a whole so the layout flips; a
+    // symbol without a direction would come out backwards, so it is flipped
+    // back about the centre of its own square.
+    if (MirrorsHorizontally(layer.deviceTransform()) && !IconHasDirection(icon)) {
+        const qreal centre = qreal(x) + qreal(size) / 2;
+        layer.translate(centre, 0);
+        layer.scale(-1, 1);
+        layer.translate(-centre, 0);
+    }
     TIconPainter painter(layer, x, y, size, color);
     for (const TPrim& prim : Shapes()[size_t(icon)])
         painter.Draw(prim);

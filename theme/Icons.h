@@ -74,10 +74,33 @@ enum TIconKind : int {
 
 inline constexpr int kLastIconKind = ikTrend;
 
+// Whether Icon shows a direction of reading or of motion along the line. A
+// right-to-left layer mirrors everything drawn into it; DrawIcon lets it
+// mirror these icons (back and forward swap, the way out leaves on the other
+// side, text lines end on the left, time runs leftwards), but draws every
+// other icon the way it looks left to right: a tick, a magnifier, a key or a
+// cart mirrored is not a right-to-left version of itself, just a wrong one.
+constexpr bool IconHasDirection(TIconKind icon) {
+    switch (icon) {
+    case ikExternal:     // an arrow leaving its box towards the end of the line
+    case ikDocument:     // lines of text, the last one stopping short of the end
+    case ikLogout:       // an arrow leaving through the door, forwards
+    case ikChevronLeft:  // back
+    case ikChevronRight: // forward
+    case ikTrend:        // a line rising as time runs on, in the reading direction
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Draws icon Icon into a drawing layer (theme/Layer.h; any QPainter works) so
 // that its design grid fills the square (X, Y) to (X + Size, Y + Size) in edge
 // coordinates, in Color made opaque. Icon 0 or a number outside 1..55 draws
-// nothing. The painter's pen, brush and hints are restored afterwards.
+// nothing. The painter's pen, brush and hints are restored afterwards. When the
+// painter mirrors horizontally (a right-to-left layer), an icon without a
+// direction (IconHasDirection) is flipped back about its own square, so only
+// its place is mirrored, not the picture.
 void DrawIcon(QPainter& layer, TIconKind icon, float x, float y, float size, const QColor& color);
 
 // The stroke width of every icon drawn at Size, in device pixels.

@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <vector>
 
 using namespace controltest;
 
@@ -404,22 +405,28 @@ void TestPickers::rightToLeftMirrorsTheGrid() {
     QCOMPARE(picker->ItemIndex(), 6);
 
     // The drawn grid is the left-to-right one, mirrored; the automatic
-    // cell's letter and the selected swatch's tick keep their direction, so
-    // those cells must show the same, unmirrored.
+    // cell's letter, the selected swatch's tick and every icon without a
+    // direction keep their look, so those cells must show the same,
+    // unmirrored. The icons that do show one (the trend) turn with the grid.
+    std::vector<int> unturned;
+    if (kind == "swatch")
+        unturned = {0, 6};
+    else
+        for (int cell = 0; cell < int(IconChoices.size()); ++cell)
+            if (!IconHasDirection(IconChoices[size_t(cell)].Icon))
+                unturned.push_back(cell);
     QImage mirrored = Render(picker.get()).mirrored(true, false);
     const TDirectionScope leftToRight(false);
     QImage plain = Render(picker.get());
-    if (kind == "swatch") {
-        for (const int cell : {0, 6}) {
-            const QRect box = picker->CellRect(cell);
-            const QRect real(picker->width() - box.left() - box.width(), box.top(), box.width(),
-                             box.height());
-            const int worst =
-                WorstDifference(mirrored.mirrored(true, false).copy(real), plain.copy(box));
-            QVERIFY2(worst <= 2, qPrintable(QString("cell %1 differs by %2").arg(cell).arg(worst)));
-            QPainter(&mirrored).fillRect(box, Qt::black);
-            QPainter(&plain).fillRect(box, Qt::black);
-        }
+    for (const int cell : unturned) {
+        const QRect box = picker->CellRect(cell);
+        const QRect real(picker->width() - box.left() - box.width(), box.top(), box.width(),
+                         box.height());
+        const int worst =
+            WorstDifference(mirrored.mirrored(true, false).copy(real), plain.copy(box));
+        QVERIFY2(worst <= 2, qPrintable(QString("cell %1 differs by %2").arg(cell).arg(worst)));
+        QPainter(&mirrored).fillRect(box, Qt::black);
+        QPainter(&plain).fillRect(box, Qt::black);
     }
     // Anti-aliased edges may round a step differently either way round.
     const int worst = WorstDifference(mirrored, plain);

@@ -248,7 +248,9 @@ namespace {
 
 // Controls without text (text keeps its reading direction and is not
 // mirrored), each with shapes and an icon that only look right mirrored when
-// they land on the right device pixels.
+// they land on the right device pixels. The icons show a direction, so they
+// turn round with the rest (a symbol is drawn unmirrored in its mirrored
+// place instead, which tst_icons checks).
 std::unique_ptr<QWidget> MirrorSample(const QString& kind, int width) {
     if (kind == "button") {
         auto button = std::make_unique<TModernButton>(QString(), bkPrimary);
@@ -265,7 +267,7 @@ std::unique_ptr<QWidget> MirrorSample(const QString& kind, int width) {
     }
     if (kind == "stat card") {
         auto card = std::make_unique<TStatCard>();
-        card->SetData(ikBank, QColor(), QString(), QString(), QString());
+        card->SetData(ikTrend, QColor(), QString(), QString(), QString());
         card->resize(width, 104);
         return card;
     }

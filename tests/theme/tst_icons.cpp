@@ -1,8 +1,12 @@
 #include "theme/Icons.h"
+#include "theme/Layer.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QtTest>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -31,6 +35,27 @@ double RowInk(const QImage& img, int y, int x0, int x1) {
     for (int x = x0; x < x1; ++x)
         sum += Ink(img, x, y);
     return sum / 255.0;
+}
+
+// Icon in white on a black layer of Width x Height at Ratio, drawn at (X, Y).
+QImage RenderInLayer(TIconKind icon, int width, int height, qreal ratio,
+                     Qt::LayoutDirection direction, float x, float y, float size) {
+    TLayer layer(width, height, Qt::black, ratio, direction);
+    const QTransform before = layer.transform();
+    DrawIcon(layer, icon, x, y, size, Qt::white);
+    if (layer.transform() != before)
+        return QImage(); // DrawIcon must hand the painter back as it was
+    return layer.Image();
+}
+
+int WorstDifference(const QImage& a, const QImage& b) {
+    if (a.size() != b.size())
+        return 256;
+    int worst = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            worst = std::max(worst, std::abs(Ink(a, x, y) - Ink(b, x, y)));
+    return worst;
 }
 
 } // namespace
@@ -154,6 +179,47 @@ private slots:
         QCOMPARE(Ink(left, 30, 24), 0);
         QVERIFY(Ink(right, 30, 24) > 200);
         QCOMPARE(Ink(right, 17, 24), 0);
+    }
+
+    void rightToLeftKeepsSymbolsAndTurnsArrows_data() {
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<bool>("turns");
+        QTest::addColumn<qreal>("ratio");
+        for (const qreal ratio : {1.0, 1.5}) {
+            const QByteArray at = " at " + QByteArray::number(ratio);
+            QTest::newRow("check" + at) << int(ikCheck) << false << ratio;
+            QTest::newRow("search" + at) << int(ikSearch) << false << ratio;
+            QTest::newRow("cart" + at) << int(ikCart) << false << ratio;
+            QTest::newRow("travel plane" + at) << int(ikPlane) << false << ratio;
+            QTest::newRow("chevron left" + at) << int(ikChevronLeft) << true << ratio;
+            QTest::newRow("chevron right" + at) << int(ikChevronRight) << true << ratio;
+            QTest::newRow("log out" + at) << int(ikLogout) << true << ratio;
+            QTest::newRow("trend" + at) << int(ikTrend) << true << ratio;
+        }
+    }
+    void rightToLeftKeepsSymbolsAndTurnsArrows() {
+        // A right-to-left layer puts every icon in its mirrored place; only
+        // icons that show a direction come out mirrored there, the others
+        // look exactly as they do left to right.
+        QFETCH(int, icon);
+        QFETCH(bool, turns);
+        QFETCH(qreal, ratio);
+        // 60 x 1.5 = 90 whole device pixels, so the raster mirrors exactly.
+        constexpr int kWidth = 60, kHeight = 32;
+        constexpr float kX = 6, kY = 4, kSize = 24;
+        const auto kind = TIconKind(icon);
+        const QImage rtl =
+            RenderInLayer(kind, kWidth, kHeight, ratio, Qt::RightToLeft, kX, kY, kSize);
+        QVERIFY2(!rtl.isNull(), "the painter's transform changed");
+        const QImage mirrored =
+            RenderInLayer(kind, kWidth, kHeight, ratio, Qt::LeftToRight, kX, kY, kSize)
+                .mirrored(true, false);
+        const QImage kept = RenderInLayer(kind, kWidth, kHeight, ratio, Qt::LeftToRight,
+                                          kWidth - kX - kSize, kY, kSize);
+        // Each row's icon looks different mirrored, so the row tells the two apart.
+        QVERIFY(WorstDifference(mirrored, kept) > 100);
+        const int worst = WorstDifference(rtl, turns ? mirrored : kept);
+        QVERIFY2(worst <= 2, qPrintable(QString("differs by %1").arg(worst)));
     }
 
     void colourIsDrawnOpaque() {

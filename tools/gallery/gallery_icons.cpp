@@ -1,5 +1,6 @@
 // The icon set at 16, 24 and 48 pixels, light and dark, at device pixel
-// ratios 1 and 2 (the second shows how crisp the vectors stay).
+// ratios 1 and 2 (the second shows how crisp the vectors stay), and once in a
+// right-to-left layer, where only the icons that show a direction turn round.
 
 #include "tools/gallery/Gallery.h"
 
@@ -31,11 +32,12 @@ constexpr int kCellWidth = 150, kCellHeight = 84;
 constexpr int kPad = 8;
 constexpr int kSizes[] = {16, 24, 48};
 
-void RenderIcons(const QString& outDir, bool dark, qreal ratio) {
+void RenderIcons(const QString& outDir, bool dark, qreal ratio,
+                 Qt::LayoutDirection direction = Qt::LeftToRight) {
     SetTheme(dark);
     const int rows = (kLastIconKind + kColumns - 1) / kColumns;
     const int width = kColumns * kCellWidth, height = rows * kCellHeight;
-    TLayer layer = NewLayer(width, height, Palette(prPage), ratio);
+    TLayer layer(width, height, Palette(prPage), ratio, direction);
     for (int icon = 1; icon <= kLastIconKind; ++icon) {
         const int cx = ((icon - 1) % kColumns) * kCellWidth;
         const int cy = ((icon - 1) / kColumns) * kCellHeight;
@@ -55,19 +57,27 @@ void RenderIcons(const QString& outDir, bool dark, qreal ratio) {
     for (int icon = 1; icon <= kLastIconKind; ++icon) {
         const int cx = ((icon - 1) % kColumns) * kCellWidth;
         const int cy = ((icon - 1) / kColumns) * kCellHeight;
-        const QRect label(cx + kPad, cy + kCellHeight - 24, kCellWidth - 2 * kPad, 18);
+        QRect label(cx + kPad, cy + kCellHeight - 24, kCellWidth - 2 * kPad, 18);
+        Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
+        if (direction == Qt::RightToLeft) {
+            label.moveLeft(width - label.left() - label.width());
+            align = Qt::AlignRight | Qt::AlignVCenter;
+        }
         DrawTextIn(canvas, label, QString("%1 %2").arg(icon).arg(kIconNames[icon]),
-                   TTextStyle(8, prTextMuted));
+                   TTextStyle(8, prTextMuted), align);
     }
     canvas.end();
-    image.save(QDir(outDir).filePath(
-        QString("icons-%1-x%2.png").arg(dark ? "dark" : "light").arg(int(ratio))));
+    image.save(QDir(outDir).filePath(QString("icons-%1%2-x%3.png")
+                                         .arg(dark ? "dark" : "light")
+                                         .arg(direction == Qt::RightToLeft ? "-rtl" : "")
+                                         .arg(int(ratio))));
 }
 
 void IconsPage(const QString& outDir) {
     RenderIcons(outDir, false, 1);
     RenderIcons(outDir, true, 1);
     RenderIcons(outDir, false, 2);
+    RenderIcons(outDir, false, 1, Qt::RightToLeft);
 }
 
 } // namespace
