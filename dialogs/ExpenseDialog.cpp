@@ -70,11 +70,6 @@ constexpr int kDeleteHeight = 40;
 // The same in every language: the field reads day, month and year.
 const QString kDatePlaceholder = QStringLiteral("dd.mm.yyyy");
 
-// A width in pixels as design pixels again (whole pixels, rounded down).
-int DesignPixels(int pixels) {
-    return int(double(pixels) * 96.0 / ScreenLogicalDpi());
-}
-
 TStr TitleOf(bool isIncome, bool isNew) {
     if (isNew)
         return isIncome ? sNewIncome : sNewExpense;
@@ -111,7 +106,7 @@ TExpenseDialog::TExpenseDialog(QWidget* owner, const TStore& store, const TExpen
     amount->setFont(CanvasFont(TTextFont(kAmountFontPt).Bold()));
     amount->resize(amount->width(), amount->sizeHint().height());
     FAmountEdit->SetPlaceholder(QString::fromStdString(AmountText(0)));
-    connect(amount, &QLineEdit::textEdited, this, [this] { ClearError(); });
+    connect(amount, &QLineEdit::textEdited, this, [this] { FFieldError.Clear(); });
     TTextLabel* currency =
         AddLabel(QString::fromStdString(store.Currency), kCurrencyLeft, y, kCurrencyWidth,
                  kAmountHeight, TTextStyle(kAmountFontPt, prTextMuted).Bold());
@@ -124,7 +119,7 @@ TExpenseDialog::TExpenseDialog(QWidget* owner, const TStore& store, const TExpen
     FDateEdit = NewField(this, kDateEdit, ikCalendar, UiText(sDate), kContentLeft, y, kDateWidth,
                          kDateHeight);
     FDateEdit->SetPlaceholder(kDatePlaceholder);
-    connect(FDateEdit->Edit(), &QLineEdit::textEdited, this, [this] { ClearError(); });
+    connect(FDateEdit->Edit(), &QLineEdit::textEdited, this, [this] { FFieldError.Clear(); });
     AddDateButton(dsPrevious, kPreviousLeft, y, kStepButtonSize, kStepButtonSize);
     AddDateButton(dsNext, kNextLeft, y, kStepButtonSize, kStepButtonSize);
     AddDateButton(dsToday, kTodayLeft, y + kDayChipTopOffset, kTodayWidth, kDayChipHeight);
@@ -150,6 +145,7 @@ TExpenseDialog::TExpenseDialog(QWidget* owner, const TStore& store, const TExpen
     y += kDescriptionToError;
     FErrorLabel = AddErrorLabel(y, kContentWidth);
     FErrorLabel->setObjectName(QString::fromLatin1(kErrorLabel));
+    FFieldError.SetLabel(FErrorLabel);
     FitClientHeight(y);
 
     AddButtons(
@@ -216,7 +212,7 @@ int TExpenseDialog::AddCategoryChips(int top) {
         const int32_t id = category.Id;
         chip->OnClick = [this, id](QObject*) {
             SelectCategory(id);
-            ClearError();
+            FFieldError.Clear();
         };
         FCategoryButtons.push_back({chip, id});
     }
@@ -261,25 +257,25 @@ void TExpenseDialog::StepDate(TDateStep step) {
     // Stepping past the years a date can be typed in keeps the field as it is.
     if (IsValidDate(day))
         FDateEdit->SetText(QString::fromStdString(ShortDateText(day)));
-    ClearError();
+    FFieldError.Clear();
 }
 
 void TExpenseDialog::Validate() {
     int64_t amount = 0;
     if (!ParseAmountText(FAmountEdit->Text().toStdString(), amount) || amount <= 0) {
-        ShowError(sErrAmount, FAmountEdit);
+        FFieldError.Show(UiText(sErrAmount), FAmountEdit);
         return;
     }
     TDate date;
     if (!ParseDateText(FDateEdit->Text().toStdString(), date)) {
-        ShowError(sErrDate, FDateEdit);
+        FFieldError.Show(UiText(sErrDate), FDateEdit);
         return;
     }
     // With chips to choose from, the category must exist. An existing one
     // that no chip carries (an entry imported with a category of the other
     // kind) is kept as it is.
     if (!FCategoryButtons.empty() && !FStore.FindCategory(FCategoryId)) {
-        ShowError(sErrCategory, nullptr);
+        FFieldError.Show(UiText(sErrCategory), nullptr);
         return;
     }
     done(mrOk);
@@ -294,25 +290,6 @@ void TExpenseDialog::WriteBack(TExpense& entry) const {
     entry.Date = date;
     entry.CategoryId = FCategoryId;
     entry.Description = std::string(TrimName(FDescriptionEdit->Text().toStdString()));
-}
-
-void TExpenseDialog::ShowError(TStr message, TInputFrame* field) {
-    ClearError();
-    FErrorLabel->SetCaption(UiText(message));
-    if (!field)
-        return;
-    // A screen reader reads the message with the field the focus lands on.
-    FErrorField = field->Edit();
-    FErrorField->setAccessibleDescription(FErrorLabel->Caption());
-    field->FocusEditor();
-}
-
-void TExpenseDialog::ClearError() {
-    FErrorLabel->SetCaption(QString());
-    if (FErrorField) {
-        FErrorField->setAccessibleDescription(QString());
-        FErrorField = nullptr;
-    }
 }
 
 TExpenseDialogResult TExpenseDialog::Execute(QWidget* owner, const TStore& store, TExpense& entry,

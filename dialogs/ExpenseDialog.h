@@ -6,6 +6,7 @@
 // validates and writes the four values back; when editing, Delete only
 // reports the wish back, the caller asks for confirmation and removes.
 
+#include "controls/FieldError.h"
 #include "dialogs/ThemedDialog.h"
 #include "lang/Language.h"
 
@@ -68,8 +69,6 @@ private:
     void AddDeleteButton();
     // The values of a successful Save into Entry.
     void WriteBack(TExpense& entry) const;
-    void ShowError(TStr message, TInputFrame* field);
-    void ClearError();
 
     const TStore& FStore;
     bool FIsIncome = false;
@@ -84,7 +83,7 @@ private:
     std::vector<TCategoryChip> FCategoryButtons;
     int32_t FCategoryId = 0;
     QPointer<TTextLabel> FErrorLabel;
-    // The editor that carries the shown error as its accessible description.
-    QPointer<QLineEdit> FErrorField;
+    // The error line and the field whose description holds its message.
+    TFieldError FFieldError;
     bool FDeleteRequested = false;
 };

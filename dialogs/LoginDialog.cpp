@@ -104,6 +104,9 @@ TLoginDialog::TLoginDialog(QWidget* owner, TStore& store)
 
     FErrorLabel = AddErrorLabel(kErrorTop, kFieldWidth);
     FErrorLabel->setObjectName(logindlgparts::kErrorLabel);
+    FFieldError.SetLabel(FErrorLabel);
+    FFieldError.SetRestingDescription(
+        [this](const QLineEdit* editor) { return RestingDescription(editor); });
     // Here the room of the button row is counted from the error line's top.
     FitClientHeight(kErrorTop);
     // The plain button row: no check icon on Save.
@@ -112,7 +115,7 @@ TLoginDialog::TLoginDialog(QWidget* owner, TStore& store)
 
     // Every edit empties the error line; the meter follows the new password.
     for (TInputFrame* field : {FCurrentEdit, FUserEdit, FNewPasswordEdit, FConfirmEdit})
-        connect(field->Edit(), &QLineEdit::textChanged, this, [this] { ClearError(); });
+        connect(field->Edit(), &QLineEdit::textChanged, this, [this] { FFieldError.Clear(); });
     connect(FNewPasswordEdit->Edit(), &QLineEdit::textChanged, this,
             [this] { NewPasswordChanged(); });
 
@@ -140,7 +143,7 @@ void TLoginDialog::done(int result) {
 }
 
 void TLoginDialog::Validate() {
-    ClearError();
+    FFieldError.Clear();
     if (!CheckFields() || !ChangeAccount())
         return;
     done(mrOk);
@@ -149,22 +152,22 @@ void TLoginDialog::Validate() {
 bool TLoginDialog::CheckFields() {
     const std::string userName = FUserEdit->Text().toStdString();
     if (TrimName(userName).empty()) {
-        ShowFieldError(UiText(sErrEnterUser), FUserEdit);
+        FFieldError.Show(UiText(sErrEnterUser), FUserEdit);
         return false;
     }
     // An empty new password keeps the current one and is never too short.
     const QString newPassword = FNewPasswordEdit->Text();
     if (!newPassword.isEmpty() && CharacterCount(newPassword) < AccountMinPasswordLength) {
-        ShowFieldError(QString::fromStdString(TrFmt(sErrPwShort, AccountMinPasswordLength)),
-                       FNewPasswordEdit);
+        FFieldError.Show(QString::fromStdString(TrFmt(sErrPwShort, AccountMinPasswordLength)),
+                         FNewPasswordEdit);
         return false;
     }
     if (FConfirmEdit->Text() != newPassword) {
-        ShowFieldError(UiText(sErrPwMismatch), FConfirmEdit);
+        FFieldError.Show(UiText(sErrPwMismatch), FConfirmEdit);
         return false;
     }
     if (FCurrentEdit->Text().isEmpty()) {
-        ShowFieldError(UiText(sErrEnterPassword), FCurrentEdit);
+        FFieldError.Show(UiText(sErrEnterPassword), FCurrentEdit);
         return false;
     }
     return true;
@@ -177,7 +180,7 @@ bool TLoginDialog::ChangeAccount() {
     try {
         if (!SetNewCredentials()) {
             busy.Release();
-            ShowFieldError(UiText(sErrCurrentPw), FCurrentEdit);
+            FFieldError.Show(UiText(sErrCurrentPw), FCurrentEdit);
             return false;
         }
         FStore.Save();
@@ -207,23 +210,6 @@ bool TLoginDialog::SetNewCredentials() {
 void TLoginDialog::NewPasswordChanged() {
     const TSecretText utf8(FNewPasswordEdit->Text());
     FStrengthMeter->SetLevel(PasswordStrength(utf8.Get()));
-}
-
-void TLoginDialog::ShowFieldError(const QString& message, TInputFrame* field) {
-    ClearError();
-    FErrorLabel->SetCaption(message);
-    // A screen reader reads the message with the field the focus lands on.
-    FErrorField = field->Edit();
-    FErrorField->setAccessibleDescription(message);
-    field->FocusEditor();
-}
-
-void TLoginDialog::ClearError() {
-    FErrorLabel->SetCaption(QString());
-    if (FErrorField) {
-        FErrorField->setAccessibleDescription(RestingDescription(FErrorField));
-        FErrorField = nullptr;
-    }
 }
 
 QString TLoginDialog::RestingDescription(const QLineEdit* editor) const {

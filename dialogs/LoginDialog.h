@@ -4,6 +4,7 @@
 // An empty new password keeps the current one, which is then stored under a
 // fresh salt like any new one.
 
+#include "controls/FieldError.h"
 #include "dialogs/ThemedDialog.h"
 
 class QLineEdit;
@@ -41,10 +42,6 @@ private:
     // the password is wrong. The password copies are wiped when it returns.
     bool SetNewCredentials();
     void NewPasswordChanged();
-    // Puts Message on the error line and the focus on Field; Field's editor
-    // carries the message as its description until the line is emptied.
-    void ShowFieldError(const QString& message, TInputFrame* field);
-    void ClearError();
     // The description an editor has while no error is shown on it.
     QString RestingDescription(const QLineEdit* editor) const;
     // Empties the password fields, wiping what can be reached of their text,
@@ -58,6 +55,6 @@ private:
     TInputFrame* FConfirmEdit;
     TStrengthBar* FStrengthMeter;
     TTextLabel* FErrorLabel;
-    // The editor whose description holds the message on the error line.
-    QLineEdit* FErrorField = nullptr;
+    // The error line and the field whose description holds its message.
+    TFieldError FFieldError;
 };

@@ -69,12 +69,6 @@ TModernButton* AddActionButton(QWidget* dialog, const char* name, TIconKind icon
     return button;
 }
 
-// A width in pixels as design pixels, the way the layout adds them up.
-int DesignWidth(int pixels) {
-    const int dpi = qRound(ScreenLogicalDpi());
-    return dpi > 0 ? pixels * 96 / dpi : pixels;
-}
-
 } // namespace
 
 TSettingsDialog::TSettingsDialog(QWidget* owner, TStore& store, TLanguage language,
@@ -143,7 +137,7 @@ TSettingsDialog::TSettingsDialog(QWidget* owner, TStore& store, TLanguage langua
     TModernButton* exportButton = AddActionButton(this, settingsparts::kExportButton, ikDownload,
                                                   sExportData, kContentLeft, y);
     exportButton->OnClick = [this](QObject*) { RunExportFlow(this, FStore); };
-    const int importLeft = kContentLeft + DesignWidth(exportButton->width()) + kActionGap;
+    const int importLeft = kContentLeft + DesignPixels(exportButton->width()) + kActionGap;
     AddActionButton(this, settingsparts::kImportButton, ikFolder, sImportData, importLeft, y)
         ->OnClick = [this](QObject*) { ImportClicked(); };
     y += 64;

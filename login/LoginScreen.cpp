@@ -110,6 +110,7 @@ TLoginScreen::TLoginScreen(QWidget* parent) : TSurface(parent) {
     FErrorLabel->setObjectName(loginparts::kErrorLabel);
     FErrorLabel->SetStyle(TTextStyle(kSmallSizePt, prDanger));
     FErrorLabel->SetAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    FFieldError.SetLabel(FErrorLabel);
 
     FSubmitButton = new TModernButton(QString(), bkPrimary, FCard);
     FSubmitButton->setObjectName(loginparts::kSubmitButton);
@@ -156,7 +157,7 @@ void TLoginScreen::SetMode(TLoginMode mode, const QString& userName) {
     FConfirmEdit->setVisible(create);
     FStrengthMeter->setVisible(create);
     ClearPasswords();
-    ClearError();
+    FFieldError.Clear();
     SetBusy(false);
     UpdateSubmitCaption();
     LayOut();
@@ -172,7 +173,7 @@ void TLoginScreen::ClearPasswords() {
 
 void TLoginScreen::ShowError(const QString& message) {
     SetBusy(false);
-    ShowFieldError(message, FPasswordEdit);
+    FFieldError.Show(message, FPasswordEdit);
     FPasswordEdit->Edit()->selectAll();
 }
 
@@ -203,10 +204,10 @@ void TLoginScreen::UpdateSubmitCaption() {
 void TLoginScreen::Submit() {
     if (FBusy)
         return;
-    ClearError();
+    FFieldError.Clear();
     const QString userName = TrimmedName(FUserEdit->Text());
     if (userName.isEmpty()) {
-        ShowFieldError(UiText(sErrEnterUser), FUserEdit);
+        FFieldError.Show(UiText(sErrEnterUser), FUserEdit);
         return;
     }
     const QString password = FPasswordEdit->Text();
@@ -220,7 +221,7 @@ void TLoginScreen::Submit() {
             return;
         }
         if (FConfirmEdit->Text() != password) {
-            ShowFieldError(UiText(sErrPwMismatch), FConfirmEdit);
+            FFieldError.Show(UiText(sErrPwMismatch), FConfirmEdit);
             return;
         }
     }
@@ -243,29 +244,12 @@ void TLoginScreen::LanguageChipClicked(TLanguage language) {
 }
 
 void TLoginScreen::PasswordChanged() {
-    ClearError();
+    FFieldError.Clear();
     if (FMode != lmCreateAdmin)
         return;
     std::string utf8 = FPasswordEdit->Text().toStdString();
     FStrengthMeter->SetLevel(PasswordStrength(utf8));
     WipeText(utf8);
-}
-
-void TLoginScreen::ShowFieldError(const QString& message, TInputFrame* field) {
-    ClearError();
-    FErrorLabel->SetCaption(message);
-    // A screen reader reads the message with the field the focus lands on.
-    FErrorField = field->Edit();
-    FErrorField->setAccessibleDescription(message);
-    field->FocusEditor();
-}
-
-void TLoginScreen::ClearError() {
-    FErrorLabel->SetCaption(QString());
-    if (FErrorField) {
-        FErrorField->setAccessibleDescription(QString());
-        FErrorField = nullptr;
-    }
 }
 
 void TLoginScreen::PlaceInCard(QWidget* child, const QRect& leftToRight) const {

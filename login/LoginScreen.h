@@ -9,6 +9,7 @@
 // verifying the password, counting failures and the lock are its owner's:
 // the owner answers OnSubmit and reports every refusal through ShowError.
 
+#include "controls/FieldError.h"
 #include "controls/Surface.h"
 #include "lang/Language.h"
 
@@ -77,10 +78,6 @@ private:
     void Submit();
     void LanguageChipClicked(TLanguage language);
     void PasswordChanged();
-    // Puts Message on the error line and the focus on Field; Field's editor
-    // carries the message as its description until the line is emptied.
-    void ShowFieldError(const QString& message, TInputFrame* field);
-    void ClearError();
     void UpdateSubmitCaption();
     void LayOut();
     // Places a card child given in left-to-right card coordinates.
@@ -96,8 +93,8 @@ private:
     TModernButton* FSubmitButton;
     std::array<TModernButton*, kLanguageCount> FLanguageButtons;
     TWebLink* FMakerLink;
-    // The editor whose description holds the message on the error line.
-    QLineEdit* FErrorField = nullptr;
+    // The error line and the field whose description holds its message.
+    TFieldError FFieldError;
 
     TLoginMode FMode = lmSignIn;
     bool FBusy = false;

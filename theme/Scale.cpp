@@ -24,3 +24,8 @@ int ScaleAtDpi(int px, double dpi) {
 int Scale(int px) {
     return ScaleAtDpi(px, ScreenLogicalDpi());
 }
+
+int DesignPixels(int pixels) {
+    const double dpi = ScreenLogicalDpi();
+    return dpi > 0 ? int(double(pixels) * kDesignDpi / dpi) : pixels;
+}

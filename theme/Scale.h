@@ -12,5 +12,9 @@ int Scale(int px);
 // away from zero.
 int ScaleAtDpi(int px, double dpi);
 
+// Pixels at the screen's logical DPI as design pixels again, rounded down
+// (pixels * 96 div DPI): how layouts that flow controls add up their widths.
+int DesignPixels(int pixels);
+
 // The logical DPI Scale uses.
 double ScreenLogicalDpi();
