@@ -21,9 +21,6 @@
 
 namespace {
 
-// A category key's id is read from at most this many characters after "cat:".
-constexpr int kMaxCategoryKeyDigits = 20;
-
 constexpr uint64_t kToastMs = 3000;
 const QString kStatusSeparator = QStringLiteral("  \u00B7  ");
 
@@ -105,12 +102,9 @@ void TMainForm::CategoryChanged() {
 
 void TMainForm::CategoryMenuRequested(const QString& key, const QPoint& screenPoint) {
     // Only category rows have a menu; "all" and "none" have nothing to edit.
-    static const QString prefix = QStringLiteral("cat:");
-    if (!key.startsWith(prefix) || !FCategoryMenu)
+    if (!key.startsWith(QLatin1String("cat:")) || !FCategoryMenu)
         return;
-    bool isNumber = false;
-    const int32_t id = key.mid(prefix.size(), kMaxCategoryKeyDigits).toInt(&isNumber);
-    FContextCategoryId = isNumber ? id : -1;
+    FContextCategoryId = CategoryKeyId(key.toStdString());
     FCategoryMenu->popup(screenPoint);
 }
 
