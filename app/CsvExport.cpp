@@ -2,6 +2,7 @@
 
 #include "app/ViewSlice.h"
 #include "lang/AmountText.h"
+#include "lang/AsciiCase.h"
 #include "lang/DateText.h"
 #include "lang/Language.h"
 #include "store/DayText.h"
@@ -95,10 +96,5 @@ TCsvText BuildCsvText(const TStore& store, const TViewState& state, TViewCache& 
 }
 
 std::string CsvFileName(std::string_view appName, const TDate& day) {
-    std::string name(appName);
-    for (char& c : name) {
-        if (c >= 'A' && c <= 'Z')
-            c = char(c - 'A' + 'a');
-    }
-    return name + "-" + DayText(day) + ".csv";
+    return LowerAscii(std::string(appName)) + "-" + DayText(day) + ".csv";
 }

@@ -1,5 +1,7 @@
 #include "app/SearchText.h"
 
+#include "lang/AsciiCase.h"
+
 #include <algorithm>
 
 namespace {
@@ -35,14 +37,8 @@ std::string SearchQuery(const QString& text) {
 std::string LowerCaseText(std::string_view utf8) {
     // Most texts are plain ASCII, whose Unicode lower case is just A-Z to
     // a-z; that skips two conversions per text.
-    if (IsAscii(utf8)) {
-        std::string lower(utf8);
-        for (char& c : lower) {
-            if (c >= 'A' && c <= 'Z')
-                c = char(c - 'A' + 'a');
-        }
-        return lower;
-    }
+    if (IsAscii(utf8))
+        return LowerAscii(std::string(utf8));
     const QByteArray lower =
         QString::fromUtf8(utf8.data(), qsizetype(utf8.size())).toLower().toUtf8();
     return std::string(lower.constData(), size_t(lower.size()));

@@ -1,5 +1,6 @@
 #include "lang/DateText.h"
 
+#include "lang/AsciiCase.h"
 #include "lang/Language.h"
 
 #include <algorithm>
@@ -31,15 +32,6 @@ std::string PaddedNumber(int value, size_t minDigits) {
     if (digits.size() < minDigits)
         digits.insert(0, minDigits - digits.size(), '0');
     return negative ? "-" + digits : digits;
-}
-
-// Albanian writes month names in lower case inside a date; the names only
-// start with an ASCII capital, so the other letters are left alone.
-std::string LowerAscii(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z')
-            c = char(c - 'A' + 'a');
-    return text;
 }
 
 bool IsDateSeparator(char c) {
@@ -75,6 +67,8 @@ std::string DayHeaderText(const TDate& date) {
     const TLanguage language = ActiveLanguage();
     std::string month = MonthName(date.Month);
     if (language == lgAlbanian)
+        // Albanian writes month names in lower case inside a date; the
+        // names only start with an ASCII capital.
         month = LowerAscii(std::move(month));
     const char* separator = language == lgArabic ? "\u060C " : ", ";
     return label + separator + std::to_string(date.Day) + " " + month + " " +

@@ -1,5 +1,6 @@
 #include "lang/Language.h"
 
+#include "lang/AsciiCase.h"
 #include "lang/StringTable.h"
 
 #include <array>
@@ -27,10 +28,6 @@ const std::array<std::string, kStrCount * kLanguageCount>& Texts() {
 }
 
 const std::string kEmpty;
-
-char AsciiLower(char c) {
-    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-}
 
 } // namespace
 
@@ -93,7 +90,7 @@ TLanguage LanguageFromCode(std::string_view code) {
             continue;
         bool same = true;
         for (size_t i = 0; i < code.size() && same; ++i)
-            same = AsciiLower(code[i]) == AsciiLower(known[i]);
+            same = LowerAscii(code[i]) == LowerAscii(known[i]);
         if (same)
             return static_cast<TLanguage>(lang);
     }

@@ -1,5 +1,6 @@
 #include "theme/Icons.h"
 
+#include "lang/AsciiCase.h"
 #include "theme/Layer.h"
 
 #include <QPainter>
@@ -320,11 +321,10 @@ void DrawIcon(QPainter& layer, TIconKind icon, float x, float y, float size, con
 }
 
 TIconKind IconByName(std::string_view name) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
     const auto same = [&](std::string_view a, std::string_view b) {
         return a.size() == b.size() &&
                std::equal(a.begin(), a.end(), b.begin(),
-                          [&](char p, char q) { return lower(p) == lower(q); });
+                          [](char p, char q) { return LowerAscii(p) == LowerAscii(q); });
     };
     if (name.empty())
         return ikNone;
