@@ -1,5 +1,6 @@
 #include "app/CsvExport.h"
 
+#include "app/EntryFilter.h"
 #include "app/ViewSlice.h"
 #include "lang/AmountText.h"
 #include "lang/AsciiCase.h"
@@ -50,13 +51,21 @@ void AppendHeader(std::string& out) {
     out += kLineEnd;
 }
 
-void AppendEntry(std::string& out, const TStore& store, const TExpense& entry) {
-    const TCategory* category = store.FindCategory(entry.CategoryId);
+// The texts every line repeats, looked up once for the whole file.
+struct TLineTexts {
+    std::string Expense = Tr(sTypeExpense);
+    std::string Income = Tr(sTypeIncome);
+    std::string Uncategorized = Tr(sUncategorized);
+};
+
+void AppendEntry(std::string& out, const TStore& store, const TEntryFilter& categories,
+                 const TLineTexts& texts, const TExpense& entry) {
+    const TCategory* category = categories.CategoryOf(entry.CategoryId);
     AppendCsvField(out, ShortDateText(entry.Date));
     out += kSeparator;
-    AppendCsvField(out, Tr(entry.IsIncome ? sTypeIncome : sTypeExpense));
+    AppendCsvField(out, entry.IsIncome ? texts.Income : texts.Expense);
     out += kSeparator;
-    AppendCsvField(out, category ? category->Name : Tr(sUncategorized));
+    AppendCsvField(out, category ? category->Name : texts.Uncategorized);
     out += kSeparator;
     AppendCsvField(out, entry.Description);
     out += kSeparator;
@@ -89,8 +98,12 @@ TCsvText BuildCsvText(const TStore& store, const TViewState& state, TViewCache& 
     csv.Bytes.reserve(size);
     csv.Bytes += kByteOrderMark;
     AppendHeader(csv.Bytes);
+    // The view's own category index: one probe per line where a lookup
+    // in the store walks its list.
+    const TEntryFilter categories(store, state);
+    const TLineTexts texts;
     for (const TExpense* entry : slice.Visible)
-        AppendEntry(csv.Bytes, store, *entry);
+        AppendEntry(csv.Bytes, store, categories, texts, *entry);
     csv.EntryLines = int(slice.Visible.size());
     return csv;
 }
