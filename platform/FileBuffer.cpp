@@ -1,6 +1,7 @@
 #include "platform/FileBuffer.h"
 
 #include "platform/FileIo_p.h"
+#include "platform/ReadableFile.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -96,11 +97,8 @@ void TFileBuffer::Grow(size_t capacity) {
 }
 
 TFileBuffer TFileBuffer::Read(const std::string& path, size_t padding) {
-    if (FileFaultInjected(fsOpenRead, path))
-        Fail(errno, "Cannot open the file", path);
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        Fail(errno, "Cannot open the file", path);
+    size_t size = 0;
+    const int fd = OpenFileForReading(path, size);
     try {
         TFileBuffer buffer = ReadOpen(fd, path, padding);
         ::close(fd);
@@ -120,6 +118,11 @@ TFileBuffer TFileBuffer::ReadOpen(int fd, const std::string& path, size_t paddin
     // without growing.
     buffer.Grow(std::max<size_t>(expected + 1, 4096) + padding);
     for (;;) {
+        // A file that grows while it is read, or reports no size (those of
+        // /proc), ends up under the same limit as one that is too large
+        // from the start.
+        if (buffer.FSize > kMaxReadFileSize)
+            throw std::system_error(FileRefusalCode(frTooLarge), "Cannot read the file " + path);
         if (buffer.FSize + padding == buffer.FCapacity)
             buffer.Grow(buffer.FCapacity * 2); // the file grew, or had no size
         ssize_t got = -1;

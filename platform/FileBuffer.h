@@ -19,8 +19,10 @@ public:
     TFileBuffer(const TFileBuffer&) = delete;
     TFileBuffer& operator=(const TFileBuffer&) = delete;
 
-    // Reads the whole file, then `padding` zero bytes. Raises std::system_error
-    // (the file layer's fault hook applies to the open and to each read).
+    // Reads the whole file, then `padding` zero bytes. Only a regular file of
+    // at most kMaxReadFileSize is read (OpenFileForReading); one that grows
+    // past it while it is read is refused too. Raises std::system_error (the
+    // file layer's fault hook applies to the open and to each read).
     static TFileBuffer Read(const std::string& path, size_t padding);
     // The same for a file already open, from its current position on; the
     // path names it in messages and for the fault hook.

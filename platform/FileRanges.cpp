@@ -1,6 +1,7 @@
 #include "platform/FileRanges.h"
 
 #include "platform/FileIo_p.h"
+#include "platform/ReadableFile.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -17,13 +18,7 @@ constexpr size_t kMaxRead = size_t(1) << 30;
 } // namespace
 
 TFileRanges::TFileRanges(std::string path) : FPath(std::move(path)) {
-    if (!FileFaultInjected(fsOpenRead, FPath))
-        FFd = ::open(FPath.c_str(), O_RDONLY | O_CLOEXEC);
-    if (FFd < 0)
-        throw std::system_error(errno, std::generic_category(), "Cannot open the file " + FPath);
-    struct stat st {};
-    if (::fstat(FFd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
-        FSize = size_t(st.st_size);
+    FFd = OpenFileForReading(FPath, FSize);
 }
 
 TFileRanges::~TFileRanges() {

@@ -2,7 +2,9 @@
 // A file opened for reading parts of it, from several threads at once: a
 // large data file is read piece by piece by the threads that parse it.
 //
-// Failures raise std::system_error with the path in the message; the file
+// Only a regular file of at most kMaxReadFileSize opens (OpenFileForReading,
+// which never blocks). Failures raise std::system_error with the path in the
+// message; the file
 // layer's fault hook (FileIo_p.h) applies to the open (fsOpenRead) and to each
 // read (fsRead), and may then be asked from several threads at once.
 
@@ -18,7 +20,7 @@ public:
     TFileRanges(const TFileRanges&) = delete;
     TFileRanges& operator=(const TFileRanges&) = delete;
 
-    // The size when the file was opened; 0 for anything but a regular file.
+    // The size when the file was opened.
     size_t Size() const { return FSize; }
     // Reads `length` bytes from `offset` on into out. False when the file
     // ends before (it shrank since it was opened).
