@@ -81,8 +81,8 @@ void ReplaceThroughTemporary(const std::string& path, bool keepBackup,
     if (!folder.empty())
         CreateFolders(folder); // a failure shows when the temporary file cannot be created
 
-    const std::string temporary = path + ".tmp";
-    const std::string backup = path + ".bak";
+    const std::string temporary = path + kTemporarySuffix;
+    const std::string backup = path + kBackupSuffix;
     if (keepBackup)
         AdoptWholeTemporary(path, temporary, folder, parallel);
     if (PathExists(temporary))
@@ -132,7 +132,7 @@ void TStore::Load() {
         // A candidate that cannot be read raises the file layer's error, as
         // the data file would: falling back to the older one would start
         // with older data, and the next save would build on it.
-        for (const char* suffix : {".tmp", ".bak"}) {
+        for (const char* suffix : {kTemporarySuffix, kBackupSuffix}) {
             const std::string candidate = FileName + suffix;
             if (!PathExists(candidate))
                 continue;

@@ -4,7 +4,9 @@
 #include "store/Store.h"
 
 #include "platform/FileIo.h"
+#include "platform/WholeFile.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -87,12 +89,22 @@ std::unique_ptr<TStore> CopyOfLists(const TStore& store) {
 
 } // namespace
 
+void TStore::CheckWriteTarget(const std::string& target) const {
+    // Writing over the backup would lose the only older version, over the
+    // temporary file a save the next start would take up, and over the lock
+    // let a second program in.
+    for (const char* suffix : {"", kTemporarySuffix, kBackupSuffix, kLockSuffix}) {
+        if (SameFile(target, FileName + suffix))
+            throw EStoreError(kOwnDataFileMessage);
+    }
+}
+
 void TStore::ExportTo(const std::string& target) const {
-    // The export is written to target + ".tmp" first and then renamed, so
-    // that neighbour must not be the data file either.
-    if (SameFile(target, FileName) || SameFile(target + ".tmp", FileName))
-        throw EStoreError(kOwnDataFileMessage);
-    WriteFileSafely(target, BuildDocument(false), false);
+    CheckWriteTarget(target);
+    // A hidden temporary file of its own beside the target, renamed over it:
+    // never a folder created, never a neighbour of the user's replaced, and
+    // nothing left behind when it fails.
+    WriteWholeFile(target, BuildDocument(false));
 }
 
 bool TStore::EntryExists(const TExpense& source, int32_t mappedCategoryId) const {
@@ -109,11 +121,42 @@ TImportCounts TStore::ImportFrom(const TStore& source, bool replaceAll) {
     if (&source == this)
         return ImportFrom(*CopyOfLists(source), replaceAll);
 
-    TImportCounts counts;
+    // An import of a large file can run out of memory part way. Whatever it
+    // changed until then is put back, so the store stays as it was and the
+    // next save cannot write half an import. What is needed to undo is set
+    // aside before anything changes.
+    const int32_t nextId = NextId;
+    TFreeIdScan freeIds = FFreeIdScan;
+    const size_t entryCount = Entries.size();
+    std::vector<const TCategory*> created;
+    created.reserve(source.Categories.size());
+    TOwningList<TCategory> replacedCategories;
+    TOwningList<TExpense> replacedEntries;
     if (replaceAll) {
-        Entries.Clear();
-        Categories.Clear();
+        Categories.Swap(replacedCategories);
+        Entries.Swap(replacedEntries);
     }
+    try {
+        return ImportLists(source, replaceAll, created);
+    } catch (...) {
+        if (replaceAll) {
+            Categories.Swap(replacedCategories);
+            Entries.Swap(replacedEntries);
+        } else {
+            Entries.Truncate(entryCount);
+            Categories.RemoveIf([&created](const TCategory& c) {
+                return std::find(created.begin(), created.end(), &c) != created.end();
+            });
+        }
+        NextId = nextId;
+        FFreeIdScan = std::move(freeIds);
+        throw;
+    }
+}
+
+TImportCounts TStore::ImportLists(const TStore& source, bool replaceAll,
+                                  std::vector<const TCategory*>& created) {
+    TImportCounts counts;
 
     // Source category id -> store category id. The first category of the
     // source with an id decides, as FindCategory would. Each new category is
@@ -126,6 +169,7 @@ TImportCounts TStore::ImportFrom(const TStore& source, bool replaceAll) {
         TCategory* target = byName.Find(c.Name, c.IsIncome);
         if (!target) {
             target = &InsertCategory(c.Name, c.Icon, c.Color, c.IsIncome);
+            created.push_back(target); // room was reserved
             byName.Add(*target);
             ++counts.Created;
         }

@@ -121,6 +121,19 @@ public:
         FSlots = std::move(items);
         ++FVersion;
     }
+    // Trades contents with another list; never fails.
+    void Swap(TOwningList& other) noexcept {
+        FSlots.swap(other.FSlots);
+        ++FVersion;
+        ++other.FVersion;
+    }
+    // Removes (and destroys) the elements from position n on; never fails.
+    void Truncate(size_t n) noexcept {
+        if (n >= FSlots.size())
+            return;
+        FSlots.erase(FSlots.begin() + std::ptrdiff_t(n), FSlots.end());
+        ++FVersion;
+    }
     void Reserve(size_t n) { FSlots.reserve(n); }
     uint64_t Version() const { return FVersion; }
 

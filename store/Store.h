@@ -153,10 +153,18 @@ public:
     static void WriteFileSafely(const std::string& path, std::string_view text, bool keepBackup);
 
     // --- Export and import ---
-    // Writes the export document to the target; refuses the data file itself.
+    // Raises EStoreError when the target of an export (or any file the user
+    // has the program write) is the data file or one of its neighbours: the
+    // temporary file of a save, the backup or the lock. Compared as files
+    // (a symbolic or hard link to one of them is refused too), and by the
+    // absolute path where the target does not exist yet.
+    void CheckWriteTarget(const std::string& target) const;
+    // Writes the export document to the target (see CheckWriteTarget), which
+    // is replaced whole in one step or left as it was. Its folder must exist.
     void ExportTo(const std::string& target) const;
     // Merges (replaceAll false) or replaces the categories and entries with
-    // those of the source. Does not save.
+    // those of the source. Does not save. All or nothing: when it fails (out
+    // of memory), the store is left exactly as it was.
     TImportCounts ImportFrom(const TStore& source, bool replaceAll);
 
     // --- Admin account ---
@@ -170,6 +178,10 @@ private:
     // Sorts the categories unless they are in order already: a caller may
     // have renamed one in place and not sorted since.
     void EnsureCategoriesSorted();
+    // The work of ImportFrom, which undoes it when it fails; every category
+    // it adds is recorded in created (whose room the caller reserved).
+    TImportCounts ImportLists(const TStore& source, bool replaceAll,
+                              std::vector<const TCategory*>& created);
     // AddCategory into a list that is sorted.
     TCategory& InsertCategory(std::string_view name, std::string_view icon, std::string_view color,
                               bool isIncome);
@@ -184,6 +196,12 @@ private:
     };
     TFreeIdScan FFreeIdScan;
 };
+
+// The files beside the data file: the temporary file of a save, the backup
+// of the previous version, and the lock that keeps a second program out.
+inline constexpr char kTemporarySuffix[] = ".tmp";
+inline constexpr char kBackupSuffix[] = ".bak";
+inline constexpr char kLockSuffix[] = ".lock";
 
 // Name handling shared by the store, the account and the views.
 // Removes characters with codes up to 32 from both ends.

@@ -6,9 +6,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <memory>
 #include <random>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace {
@@ -187,25 +189,62 @@ private slots:
         QCOMPARE(Contents(*store), before);
     }
 
+    // The data file and its neighbours (the backup, a save's temporary file,
+    // the lock) are never an export's target, however they are named.
     void exportTarget_data() {
         QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("neighbour");
         QTest::addColumn<bool>("saved");
         QTest::addColumn<bool>("refused");
-        QTest::newRow("same path") << "same" << true << true;
-        QTest::newRow("same path before the first save") << "same" << false << true;
-        QTest::newRow("relative path") << "relative" << true << true;
-        QTest::newRow("dot segments") << "dots" << true << true;
-        QTest::newRow("repeated slashes") << "slashes" << true << true;
-        QTest::newRow("symbolic link to the file") << "symlink" << true << true;
-        QTest::newRow("hard link to the file") << "hardlink" << true << true;
-        QTest::newRow("through a linked folder") << "folderlink" << true << true;
-        QTest::newRow("linked folder before the first save") << "folderlink" << false << true;
-        QTest::newRow("hard link as the temporary neighbour") << "tmplink" << true << true;
-        QTest::newRow("other letter case is another file") << "case" << true << false;
-        QTest::newRow("neighbour file") << "other" << true << false;
+        QTest::newRow("same path") << "same"
+                                   << "" << true << true;
+        QTest::newRow("same path before the first save") << "same"
+                                                         << "" << false << true;
+        QTest::newRow("relative path") << "relative"
+                                       << "" << true << true;
+        QTest::newRow("dot segments") << "dots"
+                                      << "" << true << true;
+        QTest::newRow("repeated slashes") << "slashes"
+                                          << "" << true << true;
+        QTest::newRow("symbolic link to the file") << "symlink"
+                                                   << "" << true << true;
+        QTest::newRow("hard link to the file") << "hardlink"
+                                               << "" << true << true;
+        QTest::newRow("through a linked folder") << "folderlink"
+                                                 << "" << true << true;
+        QTest::newRow("linked folder before the first save") << "folderlink"
+                                                             << "" << false << true;
+        QTest::newRow("backup by path") << "same"
+                                        << ".bak" << true << true;
+        QTest::newRow("symbolic link to the backup") << "symlink"
+                                                     << ".bak" << true << true;
+        QTest::newRow("hard link to the backup") << "hardlink"
+                                                 << ".bak" << true << true;
+        QTest::newRow("backup before the first save") << "same"
+                                                      << ".bak" << false << true;
+        QTest::newRow("temporary file by path") << "same"
+                                                << ".tmp" << true << true;
+        QTest::newRow("symbolic link to the temporary file") << "symlink"
+                                                             << ".tmp" << true << true;
+        QTest::newRow("hard link to the temporary file") << "hardlink"
+                                                         << ".tmp" << true << true;
+        QTest::newRow("lock by path") << "same"
+                                      << ".lock" << true << true;
+        QTest::newRow("hard link to the lock") << "hardlink"
+                                               << ".lock" << true << true;
+        // The export's own temporary file is a hidden one of its own: a file
+        // the user keeps beside the target, even a second name of the data
+        // file, is left alone.
+        QTest::newRow("target's .tmp a hard link to the data file") << "tmplink"
+                                                                    << "" << true << false;
+        QTest::newRow("other letter case is another file") << "case"
+                                                           << "" << true << false;
+        QTest::newRow("neighbour file") << "other"
+                                        << "" << true << false;
     }
     void exportTarget() {
         QFETCH(QString, kind);
+        QFETCH(QString, neighbour);
         QFETCH(bool, saved);
         QFETCH(bool, refused);
 
@@ -214,14 +253,29 @@ private slots:
         const QString dataPath = folder + "/data.json";
         TStore store(S(dataPath));
         store.AddEntry(TDate{2025, 3, 1}, 1250, 0, "Lunch", false);
-        if (saved)
+        if (saved) {
             store.Save();
-        const QByteArray before = ReadBytes(dataPath);
+            store.AddEntry(TDate{2025, 3, 2}, 300, 0, "Bus", false);
+            store.Save(); // the first version is now the backup
+            WriteBytes(dataPath + ".tmp", "left by a save cut short");
+            WriteBytes(dataPath + ".lock", "");
+        }
+        const QStringList files = {dataPath, dataPath + ".bak", dataPath + ".tmp",
+                                   dataPath + ".lock"};
+        const auto snapshot = [&files] {
+            QStringList state;
+            for (const QString& file : files)
+                state << (QFileInfo::exists(file) ? QString::fromLatin1(ReadBytes(file).toHex())
+                                                  : QStringLiteral("missing"));
+            return state;
+        };
+        const QStringList before = snapshot();
 
+        const QString named = dataPath + neighbour;
         QString target;
         const QString savedCwd = QDir::currentPath();
         if (kind == "same") {
-            target = dataPath;
+            target = named;
         } else if (kind == "relative") {
             QVERIFY(QDir::setCurrent(folder + "/sub"));
             target = "../data.json";
@@ -231,10 +285,10 @@ private slots:
             target = folder + "//data.json";
         } else if (kind == "symlink") {
             target = folder + "/sub/link.json";
-            QCOMPARE(::symlink(S(dataPath).c_str(), S(target).c_str()), 0);
+            QCOMPARE(::symlink(S(named).c_str(), S(target).c_str()), 0);
         } else if (kind == "hardlink") {
             target = folder + "/sub/hard.json";
-            QCOMPARE(::link(S(dataPath).c_str(), S(target).c_str()), 0);
+            QCOMPARE(::link(S(named).c_str(), S(target).c_str()), 0);
         } else if (kind == "folderlink") {
             QCOMPARE(::symlink(S(folder).c_str(), S(folder + "/sub/up").c_str()), 0);
             target = folder + "/sub/up/data.json";
@@ -247,6 +301,7 @@ private slots:
             target = folder + "/data.json.export";
         }
         const QString targetPath = QDir::current().absoluteFilePath(target);
+        const QByteArray targetBefore = ReadBytes(targetPath);
         const bool targetExisted = QFileInfo::exists(targetPath);
 
         QString error;
@@ -257,16 +312,38 @@ private slots:
         }
         QDir::setCurrent(savedCwd);
 
+        QCOMPARE(snapshot(), before);
         if (refused) {
             QCOMPARE(error, QString(kOwnFileMessage));
-            QCOMPARE(ReadBytes(dataPath), before);
-            QCOMPARE(QFileInfo::exists(dataPath), saved);
             QCOMPARE(QFileInfo::exists(targetPath), targetExisted);
+            QCOMPARE(ReadBytes(targetPath), targetBefore);
         } else {
             QCOMPARE(error, QString());
-            QCOMPARE(ReadBytes(dataPath), before);
             QVERIFY(ReadBytes(targetPath).contains("\"exported\""));
+            if (kind == "tmplink")
+                QCOMPARE(ReadBytes(targetPath + ".tmp"), ReadBytes(dataPath));
         }
+        QCOMPARE(QDir(folder + "/sub").entryList(QStringList{".*.tmp"}, QDir::Hidden | QDir::Files),
+                 QStringList());
+    }
+
+    // An export never creates folders, and a failed one leaves nothing
+    // behind: no temporary file, no half-written target.
+    void exportNeedsAnExistingFolderAndLeavesNothingWhenItFails() {
+        auto store = SavedStore("folder-data.json");
+        const QString missing = PathOf("no-such-folder/export.json");
+        QVERIFY_THROWS_EXCEPTION(std::system_error, store->ExportTo(S(missing)));
+        QVERIFY(!QFileInfo::exists(PathOf("no-such-folder")));
+
+        const QString folder = PathOf("failing-export");
+        QVERIFY(QDir().mkpath(folder));
+        const QString target = folder + "/export.json";
+        WriteBytes(target, "the user's older export");
+        const TFileFaultScope fault(
+            [](TFileStep step, const std::string&) { return step == fsSyncFile ? EIO : 0; });
+        QVERIFY_THROWS_EXCEPTION(std::system_error, store->ExportTo(S(target)));
+        QCOMPARE(ReadBytes(target), QByteArray("the user's older export"));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"export.json"});
     }
 
     // ------------------------------------------------------------ merge
