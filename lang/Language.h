@@ -174,9 +174,17 @@ enum TStr : int {
     sMadeBy,
     sVisitWebsite,
     sImportBadFile,
+    // The texts added after the first table of 157; the first table stays
+    // as it is, new texts only ever come after it.
+    sAlreadyOpen, // 157
+    sOutOfMemory,
+    sUnexpectedError,
+    sActionNotFinished,
 };
-inline constexpr int kStrCount = sImportBadFile + 1;
-static_assert(kStrCount == 157);
+// The first table's texts, unchanged since: sAppName ... sImportBadFile.
+inline constexpr int kBaseStrCount = sImportBadFile + 1;
+static_assert(kBaseStrCount == 157);
+inline constexpr int kStrCount = sActionNotFinished + 1;
 
 // The selected UI language, program-wide. English until start-up sets it.
 extern TLanguage CurrentLanguage;

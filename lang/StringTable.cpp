@@ -643,6 +643,24 @@ constexpr const char* kTexts[] = {
     "This file does not contain Quorvel data.",
     "Ky skedar nuk përmban të dhëna të Quorvel.",
     "هذا الملف لا يحتوي على بيانات Quorvel.",
+
+    // The texts added after the first table.
+    // 157 sAlreadyOpen
+    "Quorvel is already open for this data folder.",
+    "Quorvel është tashmë i hapur për këtë dosje të dhënash.",
+    "Quorvel مفتوح بالفعل لمجلد البيانات هذا.",
+    // 158 sOutOfMemory
+    "There was not enough memory to finish this.",
+    "Nuk pati memorie të mjaftueshme për ta përfunduar.",
+    "لم تكن هناك ذاكرة كافية لإتمام ذلك.",
+    // 159 sUnexpectedError
+    "Something went wrong",
+    "Diçka shkoi keq",
+    "حدث خطأ ما",
+    // 160 sActionNotFinished
+    "The last action could not be finished. What was saved before is kept.",
+    "Veprimi i fundit nuk mund të përfundohej. Ajo që u ruajt më parë mbetet.",
+    "تعذّر إكمال الإجراء الأخير. ما تم حفظه من قبل محفوظ.",
 };
 
 static_assert(sizeof(kTexts) / sizeof(kTexts[0]) == kStrCount * kLanguageCount);

@@ -3,6 +3,7 @@
 #include "support_lang.h"
 #include "tests/SettingScope.h"
 
+#include <QCryptographicHash>
 #include <QTest>
 
 #include <climits>
@@ -22,7 +23,20 @@ private slots:
         QCOMPARE(int(sCatOtherIncome), 135);
         QCOMPARE(int(sVisitWebsite), 155);
         QCOMPARE(int(sImportBadFile), 156);
-        QCOMPARE(kStrCount, 157);
+        QCOMPARE(kBaseStrCount, 157);
+        QCOMPARE(int(sAlreadyOpen), 157);
+    }
+
+    // The first table's 157 texts in all three languages never change: new
+    // texts come after them. Any edit of one changes this digest.
+    void firstTableIsUnchanged() {
+        QCryptographicHash digest(QCryptographicHash::Sha256);
+        for (int id = 0; id < kBaseStrCount; ++id)
+            for (int language = 0; language < kLanguageCount; ++language) {
+                const std::string& text = Tr(TStr(id), TLanguage(language));
+                digest.addData(QByteArrayView(text.data(), qsizetype(text.size() + 1)));
+            }
+        QCOMPARE(digest.result().toHex(), QByteArray("82b6afa7057ea80e1a4004fc8d04e2aa697a308fb656ab3b3ec17844faaee119"));
     }
 
     void tableTexts_data() {
