@@ -8,6 +8,7 @@
 #include "controls/Brand.h"
 #include "controls/InputFrame.h"
 #include "dialogs/BusyCursor.h"
+#include "dialogs/FailureText.h"
 #include "dialogs/SecretText.h"
 #include "dialogs/ThemedDialog.h"
 #include "theme/Palette.h"
@@ -72,7 +73,7 @@ TMainForm::TMainForm(const std::string& dataPath, QWidget* parent)
         FStore.Load();
     } catch (const std::exception& e) {
         FLoadFailed = true;
-        ReportLoadFailure(QString::fromStdString(e.what()));
+        ReportLoadFailure(FailureText(e));
         return;
     }
     ApplyUiLanguage(LanguageFromCode(FStore.Language));
@@ -120,7 +121,7 @@ void TMainForm::SaveStore() {
     try {
         FStore.Save();
     } catch (const std::exception& e) {
-        ThemedMessage(this, UiText(sSaveFailed), QString::fromStdString(e.what()), true);
+        ThemedMessage(this, UiText(sSaveFailed), FailureText(e), true);
     }
 }
 
@@ -148,7 +149,7 @@ void TMainForm::CreateAdmin(const QString& userName, const QString& password) {
         FStore.SetCredentials(userName.toStdString(), secret.Get());
     } catch (const std::exception& e) {
         // The random generator failed: nothing was stored, the screen stays.
-        FLogin->ShowError(QString::fromStdString(e.what()));
+        FLogin->ShowError(FailureText(e));
         return;
     }
     FStore.SeedExpenseCategories();

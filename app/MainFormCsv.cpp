@@ -1,6 +1,7 @@
 // The CSV export of the entries the main view shows.
 #include "app/CsvExport.h"
 #include "app/MainForm.h"
+#include "dialogs/FailureText.h"
 #include "dialogs/FileDialogs.h"
 #include "dialogs/ThemedDialog.h"
 #include "lang/Calendar.h"
@@ -26,11 +27,14 @@ void TMainForm::CmdExportCsv() {
     // FView is the state the list was last computed from, search included.
     int lines = 0;
     try {
+        const std::string target = QFile::encodeName(path).toStdString();
+        // Never over the data file or its neighbours, whatever the dialog let through.
+        FStore.CheckWriteTarget(target);
         const TCsvText csv = BuildCsvText(FStore, FView, FCache);
-        WriteWholeFile(QFile::encodeName(path).toStdString(), csv.Bytes);
+        WriteWholeFile(target, csv.Bytes);
         lines = csv.EntryLines;
     } catch (const std::exception& e) {
-        ThemedMessage(this, UiText(sExportFailed), QString::fromStdString(e.what()), true);
+        ThemedMessage(this, UiText(sExportFailed), FailureText(e), true);
         return;
     }
     ShowToast(QString::fromStdString(TrFmt(sExportedN, lines)), tkSuccess);

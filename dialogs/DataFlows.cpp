@@ -1,5 +1,6 @@
 #include "dialogs/DataFlows.h"
 
+#include "dialogs/FailureText.h"
 #include "dialogs/FileDialogs.h"
 #include "dialogs/ImportDialog.h"
 #include "dialogs/ThemedDialog.h"
@@ -13,7 +14,6 @@
 #include <QString>
 
 #include <optional>
-#include <system_error>
 
 namespace {
 
@@ -28,15 +28,14 @@ std::string PathOf(const QString& fileName) {
     return QFile::encodeName(fileName).toStdString();
 }
 
-// Runs Work and answers the message of a store or file error it raised, so
-// that the flow can show it in a box instead of letting it through.
+// Runs Work and answers the message of any error it raised (a damaged file,
+// a file error, memory running out), so that the flow shows it in a box
+// instead of letting it through.
 template <typename TWork> std::optional<QString> FailureOf(TWork&& work) {
     try {
         work();
-    } catch (const EStoreError& error) {
-        return Text(error.what());
-    } catch (const std::system_error& error) {
-        return Text(error.what());
+    } catch (const std::exception& error) {
+        return FailureText(error);
     }
     return std::nullopt;
 }
@@ -80,8 +79,12 @@ bool RunImportFlow(QWidget* owner, TStore& store) {
     // The file is read into a store of its own, so that nothing of the
     // current data changes until the user has chosen how to import.
     TStore source(PathOf(fileName));
-    if (const auto failure = FailureOf([&] { source.Load(); })) {
-        ThemedMessage(owner, UiText(sImportFailed), UiText(sImportBadFile) + kLineBreak + *failure,
+    try {
+        source.Load();
+    } catch (const std::exception& error) {
+        const QString reason = FailureText(error);
+        ThemedMessage(owner, UiText(sImportFailed),
+                      IsOutOfMemory(error) ? reason : UiText(sImportBadFile) + kLineBreak + reason,
                       true);
         return false;
     }
@@ -103,7 +106,12 @@ bool RunImportFlow(QWidget* owner, TStore& store) {
                        UiText(sReplaceAll), true))
         return false;
 
-    const TImportCounts counts = store.ImportFrom(source, replace);
+    TImportCounts counts;
+    // A failed import leaves the store as it was.
+    if (const auto failure = FailureOf([&] { counts = store.ImportFrom(source, replace); })) {
+        ThemedMessage(owner, UiText(sImportFailed), *failure, true);
+        return false;
+    }
     // From here on the store has changed, whether or not the save succeeds:
     // the imported data stay in memory and reach the file with the next save.
     if (const auto failure = FailureOf([&] { store.Save(); })) {

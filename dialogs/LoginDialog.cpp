@@ -5,6 +5,7 @@
 #include "controls/StrengthBar.h"
 #include "crypto/Bytes.h"
 #include "dialogs/BusyCursor.h"
+#include "dialogs/FailureText.h"
 #include "dialogs/LoginDialog_p.h"
 #include "dialogs/SecretText.h"
 #include "lang/Language.h"
@@ -188,7 +189,7 @@ bool TLoginDialog::ChangeAccount() {
         // The store in memory may already hold the new credentials; the next
         // successful save of the main window writes them.
         busy.Release();
-        ThemedMessage(this, UiText(sSaveFailed), QString::fromStdString(e.what()), true);
+        ThemedMessage(this, UiText(sSaveFailed), FailureText(e), true);
         return false;
     }
     return true;

@@ -23,6 +23,7 @@
 #include <memory>
 #include <optional>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace controltest;
 
@@ -143,6 +144,62 @@ private slots:
         form.CmdExportCsv();
         QCOMPARE(asked.Count, 0);
         QVERIFY(!QFile::exists(FDir->filePath("x.csv")));
+    }
+
+    // Confirming the overwrite question on data.json used to destroy the
+    // data file; a CSV over the backup, the only older version.
+    void dataFileAndNeighboursAreRefused_data() {
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QString>("link");
+        for (const char* suffix : {"", ".bak", ".tmp"}) {
+            for (const char* link : {"", "symlink", "hardlink"})
+                QTest::addRow("data.json%s %s", suffix, *link ? link : "by path") << suffix << link;
+        }
+    }
+    void dataFileAndNeighboursAreRefused() {
+        QFETCH(QString, suffix);
+        QFETCH(QString, link);
+        SignIn();
+        FForm->CmdToggleTheme(); // a second save: data.json.bak exists now
+        FForm->CmdToggleTheme();
+        {
+            QFile leftover(DataPath() + ".tmp");
+            QVERIFY(leftover.open(QIODevice::WriteOnly));
+            leftover.write("left by a save cut short");
+        }
+        const QStringList names = {DataPath(), DataPath() + ".bak", DataPath() + ".tmp"};
+        const auto snapshot = [&names] {
+            QList<QByteArray> state;
+            for (const QString& name : names)
+                state << ReadAll(name);
+            return state;
+        };
+        const QList<QByteArray> before = snapshot();
+        QVERIFY(!before[1].isEmpty());
+
+        QString target = DataPath() + suffix;
+        if (!link.isEmpty()) {
+            const QString named = target;
+            target = FDir->filePath("export.csv");
+            const QByteArray from = QFile::encodeName(named), to = QFile::encodeName(target);
+            QCOMPARE(link == "symlink" ? ::symlink(from, to) : ::link(from, to), 0);
+        }
+        const QString toast = ToastText();
+        TAsked asked;
+        const TFileDialogScope answer(Answer(asked, target));
+        QString shown;
+        WhenModal<TThemedDialog>([&](TThemedDialog* box) {
+            const auto labels = box->findChildren<TTextLabel*>();
+            for (const TTextLabel* label : labels)
+                shown += label->Caption() + "|";
+            QTest::mouseClick(box->OkButton(), Qt::LeftButton);
+        });
+        ClickExport();
+        QCOMPARE(shown,
+                 QString("Export failed|Choose another file name than the app's own data file.|"));
+        QCOMPARE(snapshot(), before);
+        QCOMPARE(ToastText(), toast);
+        RemoveDataFiles();
     }
 
     // The disk refuses the new file: the box names the file and the cause,

@@ -24,8 +24,11 @@
 #include <QtTest>
 
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -202,6 +205,7 @@ private slots:
     void importFlow_data();
     void importFlow();
     void importSaveFails();
+    void importRunsOutOfMemory();
 
 private:
     // The user's store, saved to its data file.
@@ -257,23 +261,50 @@ void TestDataFlows::exportFlow() {
 
 void TestDataFlows::exportRefused_data() {
     QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("link");
     QTest::addColumn<QString>("message");
-    QTest::newRow("the data file itself")
-        << "data.json"
-        << "Choose another file name than the app's own data file.";
-    // Missing folders are made, but not where a plain file stands.
-    QTest::newRow("a file that cannot be written") << "blocked/export.json"
-                                                   << "";
+    const QString own = "Choose another file name than the app's own data file.";
+    // The data file and its neighbours, by their paths and through links.
+    for (const char* name : {"data.json", "data.json.bak", "data.json.tmp", "data.json.lock"}) {
+        QTest::addRow("%s", name) << name << "" << own;
+        QTest::addRow("symbolic link to %s", name) << name << "symlink" << own;
+        QTest::addRow("hard link to %s", name) << name << "hardlink" << own;
+    }
+    // The file layer's reason, naming the file: no folder is made.
+    QTest::newRow("a missing folder") << "missing/export.json"
+                                      << ""
+                                      << "";
+    QTest::newRow("a file where the folder should be") << "blocked/export.json"
+                                                       << ""
+                                                       << "";
 }
 
 void TestDataFlows::exportRefused() {
     QFETCH(QString, target);
+    QFETCH(QString, link);
     QFETCH(QString, message);
-    target = FDir->filePath(target);
     WriteFile(FDir->filePath("blocked"), "x");
     std::unique_ptr<TStore> store = SavedCurrent(3);
-    const QStringList filesBefore = QDir(FDir->path()).entryList(QDir::Files);
-    const std::optional<QByteArray> bytes = FileBytes(FDataPath);
+    AddEntries(*store, "Food", false, "Dinner", 2, 700);
+    store->Save(); // the first version is the backup now
+    WriteFile(FDataPath + ".tmp", "left by a save cut short");
+    WriteFile(FDataPath + ".lock", "");
+    target = FDir->filePath(target);
+    if (!link.isEmpty()) {
+        QVERIFY(QDir(FDir->path()).mkdir("links"));
+        const QString named = target;
+        target = FDir->filePath("links/export.json");
+        QCOMPARE(link == "symlink" ? ::symlink(S(named).c_str(), S(target).c_str())
+                                   : ::link(S(named).c_str(), S(target).c_str()),
+                 0);
+    }
+    const auto snapshot = [this] {
+        QStringList state;
+        for (const QString& name : QDir(FDir->path()).entryList(QDir::Files | QDir::Hidden))
+            state << name + ": " + FileBytes(FDir->filePath(name)).value_or("?").toHex();
+        return state;
+    };
+    const QStringList before = snapshot();
 
     TFileAnswers files(target);
     TBoxes boxes({anOk});
@@ -287,8 +318,10 @@ void TestDataFlows::exportRefused() {
         QCOMPARE(seen[0], "Export failed | " + message + " | error");
     else // the file layer's reason, naming the file it could not write
         QVERIFY2(seen[0].contains(target), qPrintable(seen[0]));
-    QCOMPARE(FileBytes(FDataPath), bytes);
-    QCOMPARE(QDir(FDir->path()).entryList(QDir::Files), filesBefore);
+    // Nothing written, moved or left behind, the data file's neighbours
+    // included; no folder made.
+    QCOMPARE(snapshot(), before);
+    QVERIFY(!QFileInfo::exists(FDir->filePath("missing")));
 }
 
 void TestDataFlows::cancelledFileDialogs() {
@@ -320,16 +353,30 @@ void TestDataFlows::importRefused_data() {
         << QByteArray("Date;Amount\r\n2025-03-01;12.50\r\n") << true;
     QTest::newRow("a JSON array") << QByteArray("[{\"categories\": []}]") << true;
     QTest::newRow("a folder") << QByteArray() << true;
+    // Neither may hang the window or exhaust the memory: each is refused
+    // before a byte is read.
+    QTest::newRow("a named pipe") << QByteArray() << true;
+    QTest::newRow("/dev/zero") << QByteArray() << true;
+    QTest::newRow("a sparse file over 1 GiB") << QByteArray() << true;
 }
 
 void TestDataFlows::importRefused() {
     QFETCH(QByteArray, content);
     QFETCH(bool, withReason);
-    const QString source = FDir->filePath("chosen.json");
-    if (QTest::currentDataTag() == QByteArray("a folder"))
+    QString source = FDir->filePath("chosen.json");
+    const QByteArray tag = QTest::currentDataTag();
+    if (tag == "a folder") {
         QVERIFY(QDir(FDir->path()).mkdir("chosen.json"));
-    else
+    } else if (tag == "a named pipe") {
+        QCOMPARE(::mkfifo(S(source).c_str(), 0600), 0);
+    } else if (tag == "/dev/zero") {
+        source = "/dev/zero";
+    } else if (tag == "a sparse file over 1 GiB") {
+        WriteFile(source, "{\"categories\": [");
+        QVERIFY(QFile::resize(source, (qint64(1) << 30) + 1));
+    } else {
         WriteFile(source, content);
+    }
     std::unique_ptr<TStore> store = SavedCurrent(3);
     const std::string before = store->BuildDocument(true);
     const std::optional<QByteArray> bytes = FileBytes(FDataPath);
@@ -523,6 +570,34 @@ void TestDataFlows::importSaveFails() {
                  seen[1].contains(FDir->filePath("blocked/data.json")),
              qPrintable(seen[1]));
     QCOMPARE(store.EntryCount(), 38);
+}
+
+// Memory running out while the file is read: the box says so in words (not
+// the library's "std::bad_alloc", and without the bad-file lead, which would
+// blame the file), and nothing changes.
+void TestDataFlows::importRunsOutOfMemory() {
+    const QString source = FDir->filePath("export.json");
+    TStore file(S(FDir->filePath("elsewhere.json")));
+    FillFile(file);
+    file.ExportTo(S(source));
+    std::unique_ptr<TStore> store = SavedCurrent(3);
+    const std::string before = store->BuildDocument(true);
+    const std::optional<QByteArray> bytes = FileBytes(FDataPath);
+
+    TFileAnswers files(source);
+    TBoxes boxes({anOk});
+    {
+        const TFileFaultScope faults([](TFileStep step, const std::string&) -> int {
+            if (step == fsRead)
+                throw std::bad_alloc();
+            return 0;
+        });
+        QVERIFY(!RunImportFlow(&FOwner, *store));
+    }
+    QCOMPARE(boxes.Seen(),
+             QStringList{"Import failed | There was not enough memory to finish this. | error"});
+    QCOMPARE(store->BuildDocument(true), before);
+    QCOMPARE(FileBytes(FDataPath), bytes);
 }
 
 QTEST_MAIN(TestDataFlows)
