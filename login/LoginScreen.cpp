@@ -247,9 +247,12 @@ void TLoginScreen::PasswordChanged() {
     FFieldError.Clear();
     if (FMode != lmCreateAdmin)
         return;
-    std::string utf8 = FPasswordEdit->Text().toStdString();
-    FStrengthMeter->SetLevel(PasswordStrength(utf8));
-    WipeText(utf8);
+    // toStdString would free a UTF-8 copy of the password unwiped on every
+    // keystroke; this one is overwritten.
+    QByteArray utf8 = FPasswordEdit->Text().toUtf8();
+    FStrengthMeter->SetLevel(
+        PasswordStrength(std::string_view(utf8.constData(), size_t(utf8.size()))));
+    SecureZero(utf8.data(), size_t(utf8.size()));
 }
 
 void TLoginScreen::PlaceInCard(QWidget* child, const QRect& leftToRight) const {
