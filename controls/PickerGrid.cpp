@@ -93,7 +93,9 @@ int TPickerGrid::Gap() const {
 }
 
 int TPickerGrid::GridMargin() {
-    return int(std::ceil(FocusRingRoom()));
+    // In screen pixels like the cells, or a screen of more than 96 DPI
+    // would squeeze the cells' ring against the control's edge.
+    return Scale(int(std::ceil(FocusRingRoom())));
 }
 
 int TPickerGrid::Columns() const {
