@@ -29,6 +29,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <sys/stat.h>
 
 using namespace controltest;
 
@@ -274,6 +275,43 @@ private slots:
         QVERIFY(shown.size() > 90); // the loader's own message comes first
         QCOMPARE(ReadAll(DataPath()), damaged);
         QVERIFY(!QFile::exists(DataPath() + QStringLiteral(".bak")));
+    }
+
+    // A data file that is no file ends the start with the load box at once:
+    // a pipe used to block the start for good in open().
+    void dataFileThatIsNoFileIsRefused_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("named pipe") << "fifo"
+                                    << "it is not a regular file";
+        QTest::newRow("folder") << "folder"
+                                << "it is a folder, not a file";
+    }
+    void dataFileThatIsNoFileIsRefused() {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        const QByteArray path = QFile::encodeName(DataPath());
+        if (kind == "fifo")
+            QCOMPARE(::mkfifo(path.constData(), 0600), 0);
+        else
+            QVERIFY(QDir().mkpath(DataPath()));
+        QString shown;
+        QTimer::singleShot(0, [&shown] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shown = box->text();
+                box->accept();
+            }
+        });
+        {
+            TMainForm form(DataPath().toStdString());
+            QVERIFY(form.LoadFailed());
+        }
+        QVERIFY2(shown.startsWith("Cannot open the file " + DataPath() + ": " + reason),
+                 qPrintable(shown));
+        if (kind == "fifo")
+            QVERIFY(QFile::remove(DataPath()));
+        else
+            QVERIFY(QDir().rmdir(DataPath()));
     }
 
     void languageSwitchKeepsTheView() {
