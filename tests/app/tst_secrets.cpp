@@ -34,10 +34,11 @@ constexpr qsizetype kSearchedLength = 48;
 constexpr unsigned char kMask = 0x5A;
 
 std::vector<unsigned char> MaskedUtf8() {
-    const QByteArray utf8 = QString::fromUtf16(kTyped).toUtf8().mid(kSearchedFrom, kSearchedLength);
-    std::vector<unsigned char> masked(size_t(utf8.size()));
+    QByteArray utf8 = QString::fromUtf16(kTyped).toUtf8();
+    std::vector<unsigned char> masked(static_cast<size_t>(kSearchedLength));
     for (size_t i = 0; i < masked.size(); ++i)
-        masked[i] = static_cast<unsigned char>(utf8[qsizetype(i)]) ^ kMask;
+        masked[i] = static_cast<unsigned char>(utf8[kSearchedFrom + qsizetype(i)]) ^ kMask;
+    utf8.fill('\0'); // the test leaves no copy of its own
     return masked;
 }
 
