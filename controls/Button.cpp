@@ -180,9 +180,9 @@ void TModernButton::Click() {
         dialog->done(FModalResult);
 }
 
+// A tab-look button (the sidebar's New category, Dark mode, Settings) is a
+// push button all the same: the look says nothing about what it does.
 QAccessible::Role TModernButton::AccessibleRole() const {
-    if (FKind == bkTab)
-        return QAccessible::PageTab;
     return QAccessible::Button;
 }
 
@@ -193,7 +193,7 @@ QString TModernButton::AccessibleText() const {
 }
 
 void TModernButton::AddAccessibleState(QAccessible::State& state) const {
-    if (FKind == bkChip || FKind == bkTab) {
+    if (FKind == bkChip) {
         state.checkable = true;
         state.checked = FChecked;
     }

@@ -8,6 +8,7 @@
 #include <QAccessibleWidget>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPointer>
 
 namespace {
 
@@ -46,12 +47,23 @@ public:
         return names;
     }
 
+    // The press runs once the call has returned, as Qt's own buttons do it:
+    // a press that opens a modal dialog would otherwise hold the assistive
+    // tool's call (and the tool with it) until the dialog closes.
     void doAction(const QString& actionName) override {
         const bool press =
             actionName == pressAction() || (actionName == toggleAction() && state().checkable);
         if (press && Control()->HasAccessiblePress()) {
-            if (Control()->isEnabled())
-                Control()->AccessiblePress();
+            if (!Control()->isEnabled())
+                return;
+            const QPointer<TThemedControl> control(Control());
+            QMetaObject::invokeMethod(
+                control,
+                [control] {
+                    if (control && control->isEnabled())
+                        control->AccessiblePress();
+                },
+                Qt::QueuedConnection);
             return;
         }
         QAccessibleWidget::doAction(actionName);

@@ -394,7 +394,10 @@ void TestButton::accessibility() {
     QVERIFY(actions);
     QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
     actions->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(clicks, 1);
+    // Pressed once the call has returned, as Qt's buttons are: a press that
+    // opens a modal dialog must not hold the assistive tool's call.
+    QCOMPARE(clicks, 0);
+    QTRY_COMPARE(clicks, 1);
 
     TModernButton chip(QStringLiteral("Dark"), bkChip);
     QAccessibleInterface* chipAi = QAccessible::queryAccessibleInterface(&chip);
@@ -403,8 +406,16 @@ void TestButton::accessibility() {
     chip.SetChecked(true);
     QVERIFY(chipAi->state().checked);
 
-    TModernButton tab(QStringLiteral("Expenses"), bkTab);
-    QCOMPARE(QAccessible::queryAccessibleInterface(&tab)->role(), QAccessible::PageTab);
+    // The sidebar's New category, Dark mode and Settings have the tab look
+    // but are push buttons: no tab role, nothing to toggle.
+    TModernButton tab(QStringLiteral("Settings"), bkTab);
+    QAccessibleInterface* tabAi = QAccessible::queryAccessibleInterface(&tab);
+    QCOMPARE(tabAi->role(), QAccessible::Button);
+    QVERIFY(!tabAi->state().checkable);
+    QCOMPARE(tabAi->actionInterface()->actionNames().value(0),
+             QAccessibleActionInterface::pressAction());
+    QVERIFY(!tabAi->actionInterface()->actionNames().contains(
+        QAccessibleActionInterface::toggleAction()));
 
     // An icon-only button is named by its tooltip unless named directly.
     TModernButton trash;

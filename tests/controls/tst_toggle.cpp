@@ -177,13 +177,13 @@ private slots:
         QAccessibleActionInterface* action = iface->actionInterface();
         QVERIFY(action);
         action->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(FSwitch->Checked(), false);
+        QTRY_COMPARE(FSwitch->Checked(), false);
 
         // The switch is a check box to assistive tools: its first action is
         // Qt's toggle, and the checked state follows the keyboard too.
         QCOMPARE(action->actionNames().value(0), QAccessibleActionInterface::toggleAction());
         action->doAction(QAccessibleActionInterface::toggleAction());
-        QVERIFY(FSwitch->Checked());
+        QTRY_VERIFY(FSwitch->Checked());
         QVERIFY(iface->state().checked);
         // Each flip is announced, and a write of the same value is not.
         const TAccessibleSinkScope sink(&RecordCheckedNotice);

@@ -224,7 +224,7 @@ private slots:
         QAccessibleActionInterface* action = iface->actionInterface();
         QVERIFY(action);
         action->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(FRecorder.Opened, QList<QUrl>{QUrl(kUrl)});
+        QTRY_COMPARE(FRecorder.Opened, QList<QUrl>{QUrl(kUrl)});
     }
 };
 

@@ -656,7 +656,7 @@ void TestLoginScreen::accessibility() {
     QAccessibleActionInterface* press = Ai(s.Chips[lgArabic])->actionInterface();
     QVERIFY(press);
     press->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(requested, QList<TLanguage>{lgArabic});
+    QTRY_COMPARE(requested, QList<TLanguage>{lgArabic});
 }
 
 void TestLoginScreen::heroPaintsDiscAndTexts_data() {
