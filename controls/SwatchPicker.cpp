@@ -48,9 +48,11 @@ QString TSwatchPicker::AccessibleText() const {
 }
 
 QString TSwatchPicker::CellName(int index) const {
-    if (index <= 0)
-        return QStringLiteral("Automatic");
-    return ColorToHex(QColor::fromRgb(SwatchColors[index - 1]));
+    // Named by colour in the user's language; the automatic cell first.
+    static_assert(sColorGrey - sColorIndigo + 1 == int(SwatchColors.size()));
+    if (index <= 0 || index > int(SwatchColors.size()))
+        return QString::fromStdString(Tr(sColorAutomatic));
+    return QString::fromStdString(Tr(TStr(sColorIndigo + index - 1)));
 }
 
 float TSwatchPicker::CellRadius() const {

@@ -180,11 +180,25 @@ enum TStr : int {
     sOutOfMemory,
     sUnexpectedError,
     sActionNotFinished,
+    // The colour cells of the category dialog, as screen readers name them:
+    // the automatic cell, then the swatches in their order.
+    sColorAutomatic,
+    sColorIndigo,
+    sColorViolet,
+    sColorPink,
+    sColorRed,
+    sColorOrange,
+    sColorAmber,
+    sColorGreen,
+    sColorTeal,
+    sColorSky,
+    sColorBlue,
+    sColorGrey,
 };
 // The first table's texts, unchanged since: sAppName ... sImportBadFile.
 inline constexpr int kBaseStrCount = sImportBadFile + 1;
 static_assert(kBaseStrCount == 157);
-inline constexpr int kStrCount = sActionNotFinished + 1;
+inline constexpr int kStrCount = sColorGrey + 1;
 
 // The selected UI language, program-wide. English until start-up sets it.
 extern TLanguage CurrentLanguage;

@@ -661,6 +661,54 @@ constexpr const char* kTexts[] = {
     "The last action could not be finished. What was saved before is kept.",
     "Veprimi i fundit nuk mund të përfundohej. Ajo që u ruajt më parë mbetet.",
     "تعذّر إكمال الإجراء الأخير. ما تم حفظه من قبل محفوظ.",
+    // 161 sColorAutomatic
+    "Automatic (from the name)",
+    "Automatike (nga emri)",
+    "تلقائي (من الاسم)",
+    // 162 sColorIndigo
+    "Indigo",
+    "Indigo",
+    "نيلي",
+    // 163 sColorViolet
+    "Violet",
+    "Vjollcë",
+    "بنفسجي",
+    // 164 sColorPink
+    "Pink",
+    "Rozë",
+    "وردي",
+    // 165 sColorRed
+    "Red",
+    "E kuqe",
+    "أحمر",
+    // 166 sColorOrange
+    "Orange",
+    "Portokalli",
+    "برتقالي",
+    // 167 sColorAmber
+    "Amber",
+    "Qelibar",
+    "كهرماني",
+    // 168 sColorGreen
+    "Green",
+    "E gjelbër",
+    "أخضر",
+    // 169 sColorTeal
+    "Teal",
+    "Bruz",
+    "فيروزي",
+    // 170 sColorSky
+    "Sky blue",
+    "Blu e çelët",
+    "أزرق سماوي",
+    // 171 sColorBlue
+    "Blue",
+    "Blu",
+    "أزرق",
+    // 172 sColorGrey
+    "Grey",
+    "Gri",
+    "رمادي",
 };
 
 static_assert(sizeof(kTexts) / sizeof(kTexts[0]) == kStrCount * kLanguageCount);

@@ -4,6 +4,7 @@
 #include "controls/SwatchPicker.h"
 #include "tests/AccessibleEventLog.h"
 #include "tests/LookScope.h"
+#include "tests/SettingScope.h"
 #include "theme/Icons.h"
 #include "theme/Palette.h"
 
@@ -442,9 +443,9 @@ void TestPickers::accessibility_data() {
     QTest::newRow("icons") << "icon"
                            << "Icon" << 19 << 5 << "travel";
     QTest::newRow("swatches") << "swatch"
-                              << "Color" << 12 << 7 << "#10B981";
+                              << "Color" << 12 << 7 << "Green";
     QTest::newRow("automatic") << "swatch"
-                               << "Color" << 12 << 0 << "Automatic";
+                               << "Color" << 12 << 0 << "Automatic (from the name)";
 }
 
 void TestPickers::accessibility() {
@@ -465,6 +466,11 @@ void TestPickers::accessibility() {
         QAccessibleInterface* item = iface->child(cell);
         QCOMPARE(item->role(), QAccessible::ListItem);
         QCOMPARE(item->text(QAccessible::Name), cellName);
+        if (kind == "swatch" && cell > 0) {
+            // Colours are named in the user's language.
+            const TLanguageScope albanian(lgAlbanian);
+            QCOMPARE(item->text(QAccessible::Name), QStringLiteral("E gjelbër"));
+        }
         QVERIFY(!item->state().selected);
         const QPoint centre = picker->mapToGlobal(CellCentre(*picker, cell));
         QCOMPARE(iface->childAt(centre.x(), centre.y()), item);
