@@ -52,12 +52,27 @@ void DrawWrapped(QPainter& canvas, const QRect& rect, const QString& text, Qt::A
     lines.draw(&canvas, QPointF(rect.left(), top));
 }
 
+// The text set off from the line around it by Unicode's directional isolates:
+// a left-to-right isolate, or a first-strong one that takes the direction of
+// the text's own first letter. The marks take no room, so measuring the bare
+// text still gives the drawn width.
+QString IsolatedRun(const QString& text, TTextRun run) {
+    constexpr char16_t kLeftToRightIsolate = 0x2066;
+    constexpr char16_t kFirstStrongIsolate = 0x2068;
+    constexpr char16_t kPopIsolate = 0x2069;
+    if (run == trWindow)
+        return text;
+    return QChar(run == trLeftToRight ? kLeftToRightIsolate : kFirstStrongIsolate) + text +
+           QChar(kPopIsolate);
+}
+
 } // namespace
 
-void DrawTextIn(QPainter& canvas, const QRect& rect, const QString& text, const TTextStyle& style,
-                Qt::Alignment align) {
-    if (text.isEmpty())
+void DrawTextIn(QPainter& canvas, const QRect& rect, const QString& bareText,
+                const TTextStyle& style, Qt::Alignment align) {
+    if (bareText.isEmpty())
         return;
+    const QString text = IsolatedRun(bareText, style.Run());
     canvas.save();
     SetCanvasFont(canvas, style.Font(), style.Color());
     canvas.setBrush(Qt::NoBrush);

@@ -17,7 +17,9 @@ class QPainter;
 // does not fit, or word-wrapped without ellipsis when the style wraps; always
 // clipped to Rect; "&" is an ordinary character; tabs are not expanded;
 // nothing is drawn behind the glyphs; reading order right to left while
-// UiRightToLeft(). An empty text leaves the canvas untouched.
+// UiRightToLeft(), except inside a text whose style asks for its own run
+// (TTextStyle::LeftToRightRun, OwnDirection). An empty text leaves the
+// canvas untouched.
 void DrawTextIn(QPainter& canvas, const QRect& rect, const QString& text, const TTextStyle& style,
                 Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
 

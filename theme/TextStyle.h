@@ -14,6 +14,14 @@
 
 #include <QColor>
 
+// How a text's own characters are ordered inside the line, whatever the
+// window's direction:
+enum TTextRun : int {
+    trWindow = 0,      // the window's reading direction (the program's own texts)
+    trLeftToRight = 1, // one left-to-right run: a number with its sign and currency
+    trOwn = 2,         // by its own first strong character: what the user typed
+};
+
 class TTextStyle {
 public:
     // Regular, single-line text of the UI face in a role's colour.
@@ -42,7 +50,25 @@ public:
         return style;
     }
 
+    // A money text or another number: in a right-to-left window its sign
+    // and currency stay where the text puts them ("-€1,231.33", not
+    // "€1,231.33-").
+    TTextStyle LeftToRightRun() const {
+        TTextStyle style = *this;
+        style.FRun = trLeftToRight;
+        return style;
+    }
+    // A description or a category name: an English one in the Arabic window
+    // (or the other way round) reads in its own direction, still placed as
+    // the alignment says.
+    TTextStyle OwnDirection() const {
+        TTextStyle style = *this;
+        style.FRun = trOwn;
+        return style;
+    }
+
     const TTextFont& Font() const { return FFont; }
+    TTextRun Run() const { return FRun; }
     int SizePt() const { return FFont.SizePt(); }
     bool IsBold() const { return FFont.IsBold(); }
     bool IsMono() const { return FFont.IsMono(); }
@@ -58,4 +84,5 @@ private:
     TPaletteRole FRole = prText;
     QColor FColor; // invalid: the role's colour
     bool FWordWrap = false;
+    TTextRun FRun = trWindow;
 };

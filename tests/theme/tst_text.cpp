@@ -92,6 +92,8 @@ private slots:
     void alignment();
     void ampersandIsAPlainCharacter();
     void rightToLeftReadingOrder();
+    void runsKeepTheirOwnOrder_data();
+    void runsKeepTheirOwnOrder();
     void wrappedRightToLeftLinesReachTheEdge_data();
     void wrappedRightToLeftLinesReachTheEdge();
     void shortBandCutsNoGlyph_data();
@@ -185,6 +187,48 @@ void TestText::rightToLeftReadingOrder() {
     const QImage rtl = Draw(text, rect, Qt::AlignLeft, false);
     const int rtlFirst = FirstInkColumn(rtl);
     QVERIFY(InkHeight(rtl, rtlFirst, rtlFirst + 1) * 2 < InkHeight(rtl, 0, 299));
+}
+
+void TestText::runsKeepTheirOwnOrder_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("run");
+    QTest::addColumn<bool>("readsRightToLeft");
+    QTest::newRow("negative money")
+        << QString::fromUtf8("-€1,231,147.33") << int(trLeftToRight) << false;
+    QTest::newRow("income with its plus")
+        << QString::fromUtf8("+€4,500.00") << int(trLeftToRight) << false;
+    QTest::newRow("Albanian money")
+        << QString::fromUtf8("-1 231,33 Lek") << int(trLeftToRight) << false;
+    QTest::newRow("English description")
+        << QStringLiteral("Home improvement!") << int(trOwn) << false;
+    QTest::newRow("Arabic description")
+        << QString::fromUtf8("تحسينات المنزل!") << int(trOwn) << true;
+}
+
+// A run drawn in either window direction shows the same glyphs in the same
+// order: the order of its own direction.
+void TestText::runsKeepTheirOwnOrder() {
+    QFETCH(QString, text);
+    QFETCH(int, run);
+    QFETCH(bool, readsRightToLeft);
+    const QRect rect(0, 0, 300, 40);
+    const auto draw = [&](bool rightToLeft, TTextRun textRun) {
+        const TDirectionScope direction(rightToLeft);
+        QImage img = Canvas(300, 40);
+        QPainter p(&img);
+        TTextStyle style(10, Qt::white);
+        if (textRun == trLeftToRight)
+            style = style.LeftToRightRun();
+        else if (textRun == trOwn)
+            style = style.OwnDirection();
+        DrawTextIn(p, rect, text, style, Qt::AlignLeft | Qt::AlignVCenter);
+        return img;
+    };
+    const QImage own = draw(readsRightToLeft, trWindow);
+    QCOMPARE(draw(!readsRightToLeft, TTextRun(run)), own);
+    QCOMPARE(draw(readsRightToLeft, TTextRun(run)), own);
+    // Without its run the other direction reorders it.
+    QVERIFY(draw(!readsRightToLeft, trWindow) != own);
 }
 
 void TestText::wrappedRightToLeftLinesReachTheEdge_data() {
