@@ -2,6 +2,7 @@
 #include "theme/UiLanguage.h"
 
 #include "controls/Button.h"
+#include "controls/ChoiceGroup.h"
 #include "controls/InputFrame.h"
 #include "controls/StrengthBar.h"
 #include "controls/TextLabel.h"
@@ -122,14 +123,15 @@ TLoginScreen::TLoginScreen(QWidget* parent) : TSurface(parent) {
         chip->setObjectName(QString::fromLatin1(loginparts::kLanguageChipPrefix) +
                             QString::number(i));
         chip->SetFontSize(kSmallSizePt);
-        // Out of the tab order: the fields and the button are what the
-        // keyboard walks through.
-        chip->setFocusPolicy(Qt::NoFocus);
         chip->setToolTip(UiText(sLanguage));
         chip->SetChecked(language == ActiveLanguage());
         chip->OnClick = [this, language](QObject*) { LanguageChipClicked(language); };
         FLanguageButtons[size_t(i)] = chip;
     }
+    // One tab stop after the button; the arrows move along the chips and
+    // Space or Enter chooses, since a new language rebuilds the window.
+    auto* languages = new TChoiceGroup(cmFocusOnly, this);
+    languages->SetButtons({FLanguageButtons.begin(), FLanguageButtons.end()});
 
     FMakerLink = new TWebLink(this);
     FMakerLink->setObjectName(loginparts::kMakerLink);

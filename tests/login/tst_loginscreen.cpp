@@ -554,7 +554,8 @@ void TestLoginScreen::languageChips() {
         QCOMPARE(s.Chips[i]->FontSize(), 9);
         QCOMPARE(s.Chips[i]->Checked(), i == lgAlbanian);
         QCOMPARE(s.Chips[i]->toolTip(), QString::fromStdString(Tr(sLanguage, lgAlbanian)));
-        QCOMPARE(s.Chips[i]->focusPolicy(), Qt::NoFocus);
+        // One tab stop for the row, on the chip of the current language.
+        QCOMPARE(s.Chips[i]->focusPolicy(), i == lgAlbanian ? Qt::TabFocus : Qt::NoFocus);
         QCOMPARE(s.Chips[i]->height(), 30);
     }
     // Left to right in language order, 8 apart, over the inner width.
@@ -570,6 +571,20 @@ void TestLoginScreen::languageChips() {
     QCOMPARE(sender, &s.Screen);
     // The focus stays in the field.
     QVERIFY(s.User->Edit()->hasFocus());
+
+    // By keyboard: Tab reaches the row on the current language; the arrows
+    // move along it without choosing (a language rebuilds the window), and
+    // Space chooses.
+    s.Submit->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(s.Submit, Qt::Key_Tab);
+    QTRY_VERIFY(s.Chips[lgAlbanian]->hasFocus());
+    QTest::keyClick(s.Chips[lgAlbanian], Qt::Key_Right);
+    QVERIFY(s.Chips[lgArabic]->hasFocus());
+    QCOMPARE(requested.size(), 1);
+    QTest::keyClick(s.Chips[lgArabic], Qt::Key_Space);
+    QCOMPARE(requested, (QList<TLanguage>{lgArabic, lgArabic}));
+    requested.removeLast();
+    s.User->Edit()->setFocus(Qt::OtherFocusReason);
 
     // Busy: the chips are disabled and request nothing.
     Type(s.Password, "secret");
