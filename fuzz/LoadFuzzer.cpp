@@ -13,52 +13,12 @@
 // Keep the corpus small: new finds go to a scratch folder listed first,
 // e.g. `fuzz_load scratch/ fuzz/corpus/load`, and only a few are kept.
 
+#include "fuzz/FuzzSupport.h"
 #include "store/Store.h"
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <system_error>
-#include <unistd.h>
 
 namespace {
-
-// The scratch folder's name in plain storage: it is removed at exit, after
-// static strings may already be gone, so a corpus replay in the test suite
-// leaves nothing behind.
-char scratchFolderName[64];
-
-void RemoveScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(scratchFolderName, ignored);
-}
-
-// A private folder for the file under test, in memory where possible: every
-// input is written and read back at least once.
-const std::string& ScratchFolder() {
-    static const std::string folder = [] {
-        for (const char* base : {"/dev/shm", "/tmp"}) {
-            std::string pattern = std::string(base) + "/quorvel-fuzz-XXXXXX";
-            if (pattern.size() >= sizeof scratchFolderName || !mkdtemp(pattern.data()))
-                continue;
-            pattern.copy(scratchFolderName, pattern.size());
-            std::atexit(RemoveScratchFolder);
-            return pattern;
-        }
-        std::abort();
-    }();
-    return folder;
-}
-
-void WriteFile(const std::string& path, const void* data, size_t size) {
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f)
-        std::abort();
-    if (size && std::fwrite(data, 1, size, f) != size)
-        std::abort();
-    std::fclose(f);
-}
 
 // The document the loaded store writes, or "damaged".
 std::string Outcome(TStore& store) {
@@ -73,8 +33,8 @@ std::string Outcome(TStore& store) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string path = ScratchFolder() + "/data.json";
-    WriteFile(path, data, size);
+    const std::string path = ScratchPath("data.json");
+    WriteScratchFile(path, std::string_view(reinterpret_cast<const char*>(data), size));
 
     // Cut wherever the layout allows, into up to three pieces.
     TStore pieces(path);
@@ -82,8 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string cut = Outcome(pieces);
     TStore store(path);
     store.Parallel = {1, 1};
-    if (Outcome(store) != cut)
-        std::abort();
+    FuzzCheck(Outcome(store) == cut, "the whole text and its pieces load alike");
     if (cut == "damaged")
         return 0;
     // Touch what the views touch.
@@ -94,10 +53,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)store.AllocateId();
 
     const std::string first = store.BuildDocument(true);
-    WriteFile(path, first.data(), first.size());
+    WriteScratchFile(path, first);
     TStore again(path);
     again.Load(); // our own document: any error here is a finding
-    if (again.BuildDocument(true) != first)
-        std::abort();
+    FuzzCheck(again.BuildDocument(true) == first, "the written document loads back the same");
     return 0;
 }
