@@ -10,6 +10,7 @@
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/stringbuffer.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -107,7 +108,8 @@ size_t DocumentSizeEstimate(const TStore& store) {
 
 void WriteDocument(const TStore& store, bool full, const TPieceSink& sink, size_t pieceBytes) {
     rapidjson::StringBuffer out;
-    out.Reserve(pieceBytes + 4096);
+    // A small store needs no piece-sized buffer (a fresh mapping each time).
+    out.Reserve(std::min(pieceBytes, DocumentSizeEstimate(store)) + 4096);
     TWriter w(out);
     w.StartObject();
     PutKey(w, Member::Format);

@@ -36,7 +36,6 @@ TDateTime FixedNow() {
     return {{2025, 3, 7}, 9, 5, 42};
 }
 
-constexpr size_t kDefaultMinPiece = size_t(1) << 20;
 // Sessions along one path before a last uncut one, and how many of them
 // may be cut short: enough for two saves that leave a data file and a
 // backup, a save cut short, a start that recovers, the first save after it
