@@ -194,6 +194,22 @@ private slots:
                  QByteArray("\"01.03.2025\";\"Expense\";\"'@cmd\";\"'\t+1\";-0.05;\"'=C1\"\r"));
     }
 
+    void hugeDescriptionWrittenWhole() {
+        // However little of a description of 10 MB the list shows, the file
+        // holds all of it.
+        std::string description = "Receipt:\n";
+        while (description.size() < (size_t(10) << 20))
+            description += "bread, milk, eggs, ";
+        description += "end";
+        TStore store("/nonexistent/data.json");
+        store.AddEntry(TDate{2025, 3, 3}, 1250, 0, description, false);
+        const QByteArray csv = Csv(store, March());
+        const QByteArray line = "\"03.03.2025\";\"Expense\";\"Uncategorized\";\"" +
+                                QByteArray::fromStdString(description) +
+                                "\";12.50;\"\xE2\x82\xAC\"\r\n";
+        QVERIFY(csv.endsWith(line));
+    }
+
     void emptySliceHasTheHeaderOnly() {
         TStore store("/nonexistent/data.json");
         int lines = -1;

@@ -357,6 +357,33 @@ private slots:
             QCOMPARE(slice.Visible.size(), expected);
     }
 
+    void searchReadsAHugeDescriptionToItsEnd_data() {
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<QString>("query");
+        QTest::newRow("ASCII") << "Zanzibar"
+                               << "zanzibar";
+        QTest::newRow("Unicode lower case") << "ÇAJ"
+                                            << "çaj";
+    }
+    void searchReadsAHugeDescriptionToItsEnd() {
+        // A description of 10 MB (an import can hold one) is searched whole,
+        // however little of it the list shows.
+        QFETCH(QString, last);
+        QFETCH(QString, query);
+        std::string description;
+        while (description.size() < (size_t(10) << 20))
+            description += "bread and milk\n";
+        description += last.toStdString();
+        TStore store("/nowhere/data.json");
+        const TExpense& huge = Add(store, {2025, 3, 2}, 100, 0, description);
+        Add(store, {2025, 3, 3}, 200, 0, "Lunch");
+        TViewState state = MonthOf({2025, 3, 1});
+        state.SearchText = query;
+        const TViewSlice slice = Slice(store, state);
+        QCOMPARE(slice.Visible.size(), size_t(1));
+        QCOMPARE(slice.Visible[0], &huge);
+    }
+
     void noMatchesQuotesTheTypedText() {
         TStore store("/nowhere/data.json");
         Add(store, {2025, 3, 2}, 100, 0, "Lunch");
