@@ -147,8 +147,7 @@ TExpenseCategoryLook TExpenseList::CategoryLookOf(const TExpense& entry) const {
 }
 
 QString TExpenseList::MoneyOf(TAmountSum amount, bool income) const {
-    const QString money = SumMoneyText(amount, FStore ? FStore->Currency : std::string());
-    return income ? "+" + money : money;
+    return EntryMoneyText(amount, income, FStore ? FStore->Currency : std::string_view());
 }
 
 void TExpenseList::SetScrollY(int64_t scrollY) {

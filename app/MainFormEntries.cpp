@@ -1,6 +1,7 @@
 // The entry commands of the main window: add, edit and delete. Each works
 // on a copy in the entry dialog, so a cancelled dialog leaves the store and
 // the data file untouched; only the store's own operations change records.
+#include "app/AmountSum.h"
 #include "app/EntryFilter.h"
 #include "app/ExpenseList.h"
 #include "app/MainForm.h"
@@ -72,9 +73,8 @@ void TMainForm::CmdAddEntry() {
         FSearch->Clear();
     }
     Refresh(&added);
-    const QString separator = added.IsIncome ? QStringLiteral(": +") : QStringLiteral(": ");
-    ShowToast(UiText(added.IsIncome ? sIncomeAdded : sExpenseAdded) + separator +
-                  QString::fromStdString(MoneyText(added.Amount, FStore.Currency)),
+    ShowToast(UiText(added.IsIncome ? sIncomeAdded : sExpenseAdded) + QStringLiteral(": ") +
+                  EntryMoneyText(added.Amount, added.IsIncome, FStore.Currency),
               tkSuccess);
 }
 

@@ -136,6 +136,8 @@ private slots:
     void focusRing();
     void accessibility();
     void selectionIsAnnouncedOnTheRows();
+    void incomeSigns_data();
+    void incomeSigns();
     void hugeDescriptionStaysInItsRow_data();
     void hugeDescriptionStaysInItsRow();
 };
@@ -624,6 +626,34 @@ void TestExpenseList::selectionIsAnnouncedOnTheRows() {
     list->SetItems(sample.Entries, sample.Entries[0]);
     QCOMPARE(events.Rows(QAccessible::Selection), (QList<int>{1}));
     QCOMPARE(events.Rows(QAccessible::Focus), (QList<int>{1}));
+}
+
+void TestExpenseList::incomeSigns_data() {
+    QTest::addColumn<qint64>("amount");
+    QTest::addColumn<bool>("income");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("income") << qint64(65228) << true << "+€652.28";
+    QTest::newRow("negative income: one sign") << qint64(-65228) << true << "-€652.28";
+    QTest::newRow("no income: no sign") << qint64(0) << true << "€0.00";
+    QTest::newRow("expense") << qint64(65228) << false << "€652.28";
+    QTest::newRow("negative expense") << qint64(-65228) << false << "-€652.28";
+}
+
+void TestExpenseList::incomeSigns() {
+    // The entry's amount and its day's total, as the rows show and say them.
+    QFETCH(qint64, amount);
+    QFETCH(bool, income);
+    QFETCH(QString, shown);
+    TStore store("/nonexistent/data.json");
+    const int32_t salary = store.AddCategory("Salary", "work", "", true).Id;
+    const std::vector<const TExpense*> entries{
+        &store.AddEntry(TDate{2025, 3, 15}, amount, salary, "Refund", income)};
+    TExpenseList list;
+    list.resize(kWidth, kHeight);
+    list.SetStore(&store);
+    list.SetItems(entries);
+    QCOMPARE(list.RowText(0), "Today, 15 March 2025, " + shown);
+    QCOMPARE(list.RowText(1), "Today, 15 March 2025, Refund, Salary, " + shown);
 }
 
 void TestExpenseList::hugeDescriptionStaysInItsRow_data() {

@@ -588,7 +588,73 @@ private slots:
         QCOMPARE(Cards(store, state)[1].Subtitle, QStringLiteral("0 expenses"));
         SelectTab(state, true);
         QCOMPARE(Cards(store, state)[0].Subtitle, QStringLiteral("0 incomes"));
-        QCOMPARE(Cards(store, state)[0].Value, QStringLiteral("+€0.00"));
+        // No income is neither gained nor lost: no sign.
+        QCOMPARE(Cards(store, state)[0].Value, QStringLiteral("€0.00"));
+    }
+
+    void signedMoney_data() {
+        QTest::addColumn<qint64>("amount");
+        QTest::addColumn<int>("extra"); // added to the amount beyond the 64-bit range
+        QTest::addColumn<bool>("income");
+        QTest::addColumn<TLanguage>("language");
+        QTest::addColumn<QString>("currency");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("income") << qint64(65228) << 0 << true << lgEnglish << "€"
+                                << "+€652.28";
+        QTest::newRow("negative income: one sign")
+            << qint64(-65228) << 0 << true << lgEnglish << "€"
+            << "-€652.28";
+        QTest::newRow("no income: no sign") << qint64(0) << 0 << true << lgEnglish << "€"
+                                            << "€0.00";
+        QTest::newRow("one hundredth") << qint64(1) << 0 << true << lgEnglish << "€"
+                                       << "+€0.01";
+        QTest::newRow("minus one hundredth") << qint64(-1) << 0 << true << lgEnglish << "€"
+                                             << "-€0.01";
+        QTest::newRow("expense") << qint64(65228) << 0 << false << lgEnglish << "€"
+                                 << "€652.28";
+        QTest::newRow("negative expense") << qint64(-65228) << 0 << false << lgEnglish << "€"
+                                          << "-€652.28";
+        QTest::newRow("currency after the number")
+            << qint64(65228) << 0 << true << lgAlbanian << "Lek"
+            << "+652,28 Lek";
+        QTest::newRow("currency after, negative")
+            << qint64(-65228) << 0 << true << lgAlbanian << "Lek"
+            << "-652,28 Lek";
+        QTest::newRow("no currency") << qint64(-65228) << 0 << true << lgEnglish << ""
+                                     << "-652.28";
+        QTest::newRow("a sum beyond the largest amount")
+            << kMaxAmount << 1 << true << lgEnglish << "€"
+            << "+€92,233,720,368,547,758.07";
+        QTest::newRow("a sum beyond the smallest amount")
+            << kMinAmount << -1 << true << lgEnglish << "€"
+            << "-€92,233,720,368,547,758.08";
+    }
+    void signedMoney() {
+        QFETCH(qint64, amount);
+        QFETCH(int, extra);
+        QFETCH(bool, income);
+        QFETCH(TLanguage, language);
+        QFETCH(QString, currency);
+        QFETCH(QString, shown);
+        const TLanguageScope languageScope(language);
+        const TAmountSum sum = TAmountSum(amount) + extra;
+        const std::string money = currency.toStdString();
+        QCOMPARE(EntryMoneyText(sum, income, money), shown);
+        if (income)
+            QCOMPARE(SignedSumMoneyText(sum, money), shown);
+    }
+
+    void negativeIncomeCardsShowOneSign() {
+        // A refund booked as a negative income (an import can carry one).
+        TStore store("/nowhere/data.json");
+        const int32_t salary = store.AddCategory("Salary", "work", "", true).Id;
+        Add(store, {2025, 3, 2}, -65228, salary, "Refund", true);
+        TViewState state = MonthOf({2025, 3, 1}, true);
+        const TStatCards cards = Cards(store, state);
+        QCOMPARE(cards[0].Title, QStringLiteral("Total income"));
+        QCOMPARE(cards[0].Value, QStringLiteral("-€652.28"));
+        QCOMPARE(cards[2].Title, QStringLiteral("Balance"));
+        QCOMPARE(cards[2].Value, QStringLiteral("-€652.28"));
     }
 
     void balance_data() {
@@ -657,7 +723,8 @@ private slots:
             state.Period = pkAllTime;
             const TStatCards cards = Cards(store, state);
             if (showIncome) {
-                QCOMPARE(cards[0].Value, "+" + total);
+                // Incomes carry a "+" unless the total is negative.
+                QCOMPARE(cards[0].Value, total.startsWith(u'-') ? total : "+" + total);
                 QCOMPARE(cards[1].Value, total);
                 QCOMPARE(cards[2].Value, QStringLiteral("€0.00"));
             } else {
