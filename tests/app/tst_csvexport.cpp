@@ -210,6 +210,25 @@ private slots:
         QVERIFY(csv.endsWith(line));
     }
 
+    void idWithoutCategoryIsUncategorized() {
+        // Id 0 and an id that names no category are alike: both lines say
+        // Uncategorized, and the filter "none" exports both.
+        TStore store("/nonexistent/data.json");
+        const int32_t food = store.AddCategory("Food", "food", "", false).Id;
+        store.AddEntry(TDate{2025, 3, 3}, 600, food, "Bread", false);
+        store.AddEntry(TDate{2025, 3, 4}, 500, 0, "Taxi", false);
+        store.AddEntry(TDate{2025, 3, 5}, 400, 777, "Kiosk", false);
+        TViewState state = March();
+        state.CategoryFilter = kFilterNone;
+        int lines = -1;
+        const QByteArray csv = Csv(store, state, &lines);
+        QCOMPARE(lines, 2);
+        QVERIFY(csv.endsWith("\"05.03.2025\";\"Expense\";\"Uncategorized\";\"Kiosk\";4.00;"
+                             "\"\xE2\x82\xAC\"\r\n"
+                             "\"04.03.2025\";\"Expense\";\"Uncategorized\";\"Taxi\";5.00;"
+                             "\"\xE2\x82\xAC\"\r\n"));
+    }
+
     void emptySliceHasTheHeaderOnly() {
         TStore store("/nonexistent/data.json");
         int lines = -1;

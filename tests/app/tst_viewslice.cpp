@@ -231,6 +231,9 @@ private slots:
         QTest::newRow("an id without category") << "X:300"
                                                 << "Uncategorized"
                                                 << "€3.00  ·  100% of the total";
+        QTest::newRow("0 and an id without category together") << "A:600;U:500;X:400"
+                                                               << "Uncategorized"
+                                                               << "€9.00  ·  60% of the total";
         QTest::newRow("one hundredth") << "A:1"
                                        << "Alpha"
                                        << "€0.01  ·  100% of the total";
@@ -262,6 +265,39 @@ private slots:
         QCOMPARE(card.Title, QStringLiteral("Top category"));
         QCOMPARE(card.Value, value);
         QCOMPARE(card.Subtitle, subtitle);
+    }
+
+    void idWithoutCategoryIsUncategorized() {
+        // Food 6.00, an entry of id 0 at 5.00 and one of id 777, which names
+        // no category, at 4.00: the two are one uncategorized 9.00
+        // everywhere.
+        gTestNow.Date = {2025, 3, 2};
+        TStore store("/nowhere/data.json");
+        const int32_t food = store.AddCategory("Food", "food", "", false).Id;
+        Add(store, {2025, 3, 2}, 600, food);
+        Add(store, {2025, 3, 2}, 500, 0);
+        Add(store, {2025, 3, 2}, 400, 777);
+        TViewState state = MonthOf({2025, 3, 1});
+
+        const TStatCards cards = Cards(store, state);
+        QCOMPARE(cards[3].Value, QStringLiteral("Uncategorized"));
+        QCOMPARE(cards[3].Subtitle, QStringLiteral("€9.00  ·  60% of the total"));
+        QCOMPARE(cards[0].Value, QStringLiteral("€15.00"));
+        QCOMPARE(cards[1].Value, QStringLiteral("€15.00"));
+        QCOMPARE(cards[2].Value, QStringLiteral("€7.50")); // over 2 days
+        const TViewSlice slice = Slice(store, state);
+        QCOMPARE(slice.CategorySums.size(), size_t(2));
+        QVERIFY(slice.CategorySums[1].Sum == 900);
+        const TCategoryNavRow& last = slice.Nav.Rows.back();
+        QCOMPARE(last.Key, QStringLiteral("none"));
+        QCOMPARE(last.Badge, QStringLiteral("€9.00"));
+
+        // The filter "none" shows both, and only them.
+        state.CategoryFilter = kFilterNone;
+        const TViewSlice none = Slice(store, state);
+        QCOMPARE(none.Visible.size(), size_t(2));
+        QVERIFY(none.Total == 900);
+        QCOMPARE(Cards(store, state)[3].Subtitle, QStringLiteral("€9.00  ·  100% of the total"));
     }
 
     void shareRoundsHalfToEven_data() {
