@@ -169,6 +169,8 @@ TExpenseDialog::TExpenseDialog(QWidget* owner, const TStore& store, const TExpen
         FAmountEdit->SetText(QString::fromStdString(AmountText(entry.Amount)));
     FDateEdit->SetText(QString::fromStdString(ShortDateText(entry.Date)));
     FDescriptionEdit->SetText(description);
+    if (FDescriptionKept) // its start, not the ellipsis at the end
+        FDescriptionEdit->Edit()->setCursorPosition(0);
     SelectCategory(FCategoryId);
     amount->selectAll();
     amount->setFocus(Qt::OtherFocusReason);

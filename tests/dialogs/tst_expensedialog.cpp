@@ -579,6 +579,7 @@ void TestExpenseDialog::longDescriptionKeptWhole() {
             QString start = QString::fromStdString(description.substr(0, 1000));
             start.replace(QLatin1Char('\n'), QLatin1Char(' '));
             QCOMPARE(field->text(), start + QChar(0x2026));
+            QCOMPARE(field->cursorPosition(), 0); // the start is in view
             // Typing changes nothing.
             Type(field, QStringLiteral("x"));
             QCOMPARE(field->text(), start + QChar(0x2026));
