@@ -52,24 +52,6 @@ void DrawWrapped(QPainter& canvas, const QRect& rect, const QString& text, Qt::A
     lines.draw(&canvas, QPointF(rect.left(), top));
 }
 
-// Characters that end a line or jump to a tab stop; on one line they are
-// spaces, so that measuring (eliding) and drawing agree on their width.
-bool BreaksLine(QChar c) {
-    switch (c.unicode()) {
-    case u'\t':
-    case u'\n':
-    case u'\v':
-    case u'\f':
-    case u'\r':
-    case 0x0085: // next line
-    case 0x2028: // line separator
-    case 0x2029: // paragraph separator
-        return true;
-    default:
-        return false;
-    }
-}
-
 } // namespace
 
 void DrawTextIn(QPainter& canvas, const QRect& rect, const QString& text, const TTextStyle& style,
@@ -111,6 +93,28 @@ int MeasureText(const QString& text, const TTextFont& font) {
     const QFontMetrics metrics(CanvasFont(font), &MeasuringImage());
     return metrics.horizontalAdvance(text);
 }
+
+namespace {
+
+// Characters that end a line or jump to a tab stop; on one line they are
+// spaces, so that measuring (eliding) and drawing agree on their width.
+bool BreaksLine(QChar c) {
+    switch (c.unicode()) {
+    case u'\t':
+    case u'\n':
+    case u'\v':
+    case u'\f':
+    case u'\r':
+    case 0x0085: // next line
+    case 0x2028: // line separator
+    case 0x2029: // paragraph separator
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
 
 QString OneLinePrefix(std::string_view utf8, qsizetype maxChars) {
     // A character starts at every byte that is not a continuation byte
