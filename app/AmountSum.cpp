@@ -5,3 +5,12 @@
 QString SumMoneyText(TAmountSum sum, std::string_view currency) {
     return QString::fromStdString(MoneyText(ClampAmount(sum), currency));
 }
+
+QString SignedSumMoneyText(TAmountSum sum, std::string_view currency) {
+    const QString money = SumMoneyText(sum, currency);
+    return sum > 0 ? QLatin1Char('+') + money : money;
+}
+
+QString EntryMoneyText(TAmountSum sum, bool income, std::string_view currency) {
+    return income ? SignedSumMoneyText(sum, currency) : SumMoneyText(sum, currency);
+}

@@ -20,3 +20,10 @@ inline int64_t ClampAmount(TAmountSum sum) {
 
 // MoneyText of the clamped sum, as the controls take it.
 QString SumMoneyText(TAmountSum sum, std::string_view currency);
+// The same with "+" in front of a positive sum, as incomes and the balance
+// show: "+€652.28", "-€652.28" (a negative income from an import keeps its
+// one sign), and no sign for zero, which is neither gained nor lost.
+QString SignedSumMoneyText(TAmountSum sum, std::string_view currency);
+// An entry's or a day's amount as the list and the toasts show it: signed
+// for incomes, plain for expenses.
+QString EntryMoneyText(TAmountSum sum, bool income, std::string_view currency);

@@ -6,6 +6,7 @@
 #include "lang/DateText.h"
 #include "lang/Language.h"
 #include "store/Store.h"
+#include "theme/Text.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -15,6 +16,15 @@
 #include <algorithm>
 
 using namespace expenselist;
+
+namespace {
+
+// A screen reader says at most this much of a description: as much as the
+// entry dialog lets one type. A longer one (an import) ends in an ellipsis
+// there, as it does on the screen.
+constexpr qsizetype kSpokenDescriptionChars = 200;
+
+} // namespace
 
 TExpenseList::TExpenseList(QWidget* parent) : TThemedControl(parent) {
     setFocusPolicy(Qt::StrongFocus);
@@ -117,7 +127,7 @@ QString TExpenseList::RowText(int row) const {
     const TExpense& entry = *r.Entry;
     QStringList parts{day};
     if (!entry.Description.empty())
-        parts << Qs(entry.Description);
+        parts << OneLinePrefix(entry.Description, kSpokenDescriptionChars);
     parts << CategoryLookOf(entry).Name << MoneyOf(entry.Amount, entry.IsIncome);
     return parts.join(", ");
 }
@@ -137,8 +147,7 @@ TExpenseCategoryLook TExpenseList::CategoryLookOf(const TExpense& entry) const {
 }
 
 QString TExpenseList::MoneyOf(TAmountSum amount, bool income) const {
-    const QString money = SumMoneyText(amount, FStore ? FStore->Currency : std::string());
-    return income ? "+" + money : money;
+    return EntryMoneyText(amount, income, FStore ? FStore->Currency : std::string_view());
 }
 
 void TExpenseList::SetScrollY(int64_t scrollY) {

@@ -100,7 +100,8 @@ private:
     // The category's name, icon and colour for an entry (uncategorized when
     // the store does not know its id).
     TExpenseCategoryLook CategoryLookOf(const TExpense& entry) const;
-    // A money text in the store's currency, "+" in front for incomes.
+    // A money text in the store's currency, signed for incomes
+    // (EntryMoneyText).
     QString MoneyOf(TAmountSum amount, bool income) const;
     // Whether the day of header row i lists incomes (a list holds one kind).
     bool DayIsIncome(int header) const;

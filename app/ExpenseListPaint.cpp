@@ -9,8 +9,10 @@
 #include "store/Store.h"
 #include "theme/Icons.h"
 #include "theme/Palette.h"
+#include "theme/Text.h"
 
 #include <QPainter>
+#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -62,6 +64,16 @@ constexpr int kAmountRightInset = 28;
 constexpr int kTitlePt = 10;
 constexpr int kSubtitlePt = 9;
 constexpr int kAmountPt = 11;
+
+// How many characters of a description the title's line is given per pixel
+// of its width. In the title's face a character that takes room is at least
+// a pixel wide (the narrowest in use, a hair space, is a tenth of an em: 1.3
+// pixels at 10 pt and 96 DPI), and shrinks with the font only below the
+// design DPI, so two per pixel reach past the row's end down to half of it:
+// the prefix is elided where the whole text would be. Characters of no or
+// almost no width (marks, joiners, a few symbols) count like the others; a
+// text of nothing else ends in the ellipsis.
+constexpr int kTitleCharsPerPixel = 2;
 
 constexpr float kEditHoverTowardsText = 0.1f;
 constexpr float kThumbFade = 0.4f;
@@ -189,6 +201,10 @@ void TExpenseList::PaintRowTexts(QPainter& canvas, int index, int y) const {
     const TListRow& row = FRows[size_t(index)];
     const int w = width();
     const int bottom = y + row.Height;
+    // A row's texts stay in the row whatever they hold.
+    canvas.save();
+    canvas.setClipRect(EdgeRect(0, y, w, bottom), Qt::IntersectClip);
+    const auto restore = qScopeGuard([&canvas] { canvas.restore(); });
     if (row.Kind == rkHeader) {
         const int top = y + S(kHeaderTextTop);
         DrawText(canvas, EdgeRect(S(kHeaderLabelLeft), top, w - S(kHeaderLabelRightInset), bottom),
@@ -211,7 +227,9 @@ void TExpenseList::PaintRowTexts(QPainter& canvas, int index, int y) const {
         DrawText(canvas, EdgeRect(left, y, right, bottom), category, titleStyle);
     } else {
         const int middle = y + row.Height / 2 + S(kTitleMiddleOffset);
-        DrawText(canvas, EdgeRect(left, y + S(kTitleTop), right, middle), Qs(entry.Description),
+        const QRect title = EdgeRect(left, y + S(kTitleTop), right, middle);
+        DrawText(canvas, title,
+                 OneLinePrefix(entry.Description, qsizetype(title.width()) * kTitleCharsPerPixel),
                  titleStyle);
         DrawText(canvas, EdgeRect(left, middle, right, bottom - S(kSubtitleBottomInset)), category,
                  TTextStyle(kSubtitlePt, prTextMuted));

@@ -1,6 +1,7 @@
 // The entry commands of the main window: add, edit and delete. Each works
 // on a copy in the entry dialog, so a cancelled dialog leaves the store and
 // the data file untouched; only the store's own operations change records.
+#include "app/AmountSum.h"
 #include "app/EntryFilter.h"
 #include "app/ExpenseList.h"
 #include "app/MainForm.h"
@@ -8,10 +9,19 @@
 #include "dialogs/ExpenseDialog.h"
 #include "dialogs/ThemedDialog.h"
 #include "lang/AmountText.h"
+#include "theme/Text.h"
 #include "theme/UiLanguage.h"
 
 #include <QLineEdit>
 #include <QSignalBlocker>
+
+namespace {
+
+// The delete confirmation quotes at most this much of the entry's name, so
+// that the amount and the warning after it stay in the box's three lines.
+constexpr qsizetype kConfirmNameChars = 60;
+
+} // namespace
 
 int32_t TMainForm::PreselectedCategoryId() const {
     if (FView.CategoryFilter.starts_with("cat:"))
@@ -63,9 +73,8 @@ void TMainForm::CmdAddEntry() {
         FSearch->Clear();
     }
     Refresh(&added);
-    const QString separator = added.IsIncome ? QStringLiteral(": +") : QStringLiteral(": ");
-    ShowToast(UiText(added.IsIncome ? sIncomeAdded : sExpenseAdded) + separator +
-                  QString::fromStdString(MoneyText(added.Amount, FStore.Currency)),
+    ShowToast(UiText(added.IsIncome ? sIncomeAdded : sExpenseAdded) + QStringLiteral(": ") +
+                  EntryMoneyText(added.Amount, added.IsIncome, FStore.Currency),
               tkSuccess);
 }
 
@@ -102,14 +111,14 @@ void TMainForm::CmdDeleteEntry(const TExpense& entry) {
     const TExpense* own = OwnEntry(entry);
     if (!FSignedIn || !own)
         return;
-    std::string name = own->Description;
-    if (name.empty()) {
-        const TCategory* category = FStore.FindCategory(own->CategoryId);
-        name = category ? category->Name : Tr(sUncategorized);
-    }
+    const TCategory* category = FStore.FindCategory(own->CategoryId);
+    const std::string& name = !own->Description.empty() ? own->Description
+                              : category                ? category->Name
+                                                        : Tr(sUncategorized);
     const bool isIncome = own->IsIncome;
     const QString message = QString::fromStdString(
-        TrFmt(sDeleteExpenseMsg, name, MoneyText(own->Amount, FStore.Currency)));
+        TrFmt(sDeleteExpenseMsg, OneLinePrefix(name, kConfirmNameChars).toStdString(),
+              MoneyText(own->Amount, FStore.Currency)));
     if (!ThemedConfirm(this, UiText(isIncome ? sDeleteIncomeQ : sDeleteExpenseQ), message,
                        UiText(sDelete), true))
         return;

@@ -30,12 +30,6 @@ TStatCardData Card(TIconKind icon, std::optional<TPaletteRole> role, const QColo
     return card;
 }
 
-// "+" in front of a positive sum, as incomes are shown.
-QString SignedMoney(TAmountSum sum, std::string_view currency) {
-    const QString money = SumMoneyText(sum, currency);
-    return sum > 0 ? QStringLiteral("+") + money : money;
-}
-
 TStatCardData TopCard(const TViewSlice& slice, TStr title, std::string_view currency) {
     const bool none = slice.TopSum < 1;
     const QString value = none ? Text(Tr(sNothingYet)) : slice.TopName;
@@ -62,12 +56,12 @@ TStatCards BuildStatCards(const TViewSlice& slice, bool showIncome, std::string_
         const TAmountSum balance = slice.Balance();
         return {
             Card(ikTrend, prSuccess, QColor(), sTotalIncome,
-                 QStringLiteral("+") + SumMoneyText(slice.Total, currency),
+                 SignedSumMoneyText(slice.Total, currency),
                  CountText(visible, sOneIncome, sNIncomes)),
             Card(ikWallet, prAccent, QColor(), sTotalSpent,
                  SumMoneyText(slice.PeriodExpense, currency), Text(Tr(sTabExpenses))),
             Card(ikChart, balance < 0 ? prDanger : prSuccess, QColor(), sBalance,
-                 SignedMoney(balance, currency), Text(Tr(sBalanceSub))),
+                 SignedSumMoneyText(balance, currency), Text(Tr(sBalanceSub))),
             TopCard(slice, sTopSource, currency),
         };
     }

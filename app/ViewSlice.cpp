@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <unordered_map>
 
 namespace {
 
@@ -38,10 +37,11 @@ void SetEmptyTexts(TViewSlice& slice, const TViewState& state, const TEntryFilte
 // (and their positions) with their running figures.
 void CollectVisible(TViewSlice& slice, std::vector<uint32_t>& positions, const TStore& store,
                     const TEntryFilter& filter, const TDate& today) {
-    // Where each id's pair is: by category position for existing categories,
-    // in a map for the ids that name none.
+    // Where each category's pair is, by its position; every id that names
+    // no category (0 or one deleted behind the entries' back) is
+    // uncategorized alike and shares one pair.
     std::vector<int> pairOfPosition(size_t(store.CategoryCount()), -1);
-    std::unordered_map<int32_t, int> pairOfMissingId;
+    int pairOfUncategorized = -1;
     const size_t count = size_t(store.EntryCount());
     for (size_t i = 0; i < count; ++i) {
         if (!filter.Matches(i))
@@ -62,9 +62,8 @@ void CollectVisible(TViewSlice& slice, std::vector<uint32_t>& positions, const T
             ++slice.TodayCount;
         }
         const int position = filter.CategoryPosition(entry.CategoryId);
-        int& pair = position != TIdIndex::kNone
-                        ? pairOfPosition[size_t(position)]
-                        : pairOfMissingId.try_emplace(entry.CategoryId, -1).first->second;
+        int& pair =
+            position != TIdIndex::kNone ? pairOfPosition[size_t(position)] : pairOfUncategorized;
         if (pair < 0) {
             pair = int(slice.CategorySums.size());
             slice.CategorySums.push_back({entry.CategoryId, 0});

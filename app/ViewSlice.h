@@ -18,7 +18,9 @@ class TViewCache;
 class TStore;
 
 struct TCategorySum {
-    int32_t CategoryId; // as the entries carry it, existing or not
+    // As the entries carry it; for the uncategorized pair the first id met
+    // that names no category.
+    int32_t CategoryId;
     TAmountSum Sum;
 };
 
@@ -37,8 +39,9 @@ struct TViewSlice {
     int TodayCount = 0;
     TDate FirstDay; // smallest and largest Date of Visible; only when
     TDate LastDay;  // Visible is not empty
-    // One pair per category id met among the visible entries, in the order
-    // the ids are first met walking the store's entries.
+    // One pair per category met among the visible entries and one for all
+    // that are uncategorized (id 0 or an id naming no category, alike), in
+    // the order they are first met walking the store's entries.
     std::vector<TCategorySum> CategorySums;
     TAmountSum PeriodIncome = 0; // ignore tab, category filter and search
     TAmountSum PeriodExpense = 0;
@@ -47,7 +50,7 @@ struct TViewSlice {
     QString EmptyHint;
 
     // The category with the largest sum, the earlier pair on a tie; TopSum is
-    // -1 without pairs. TopName is "Uncategorized" for an id naming no category.
+    // -1 without pairs. TopName is "Uncategorized" for the uncategorized pair.
     QString TopName;
     TAmountSum TopSum = -1;
     int64_t Share = 0; // percent of the total, rounded half to even

@@ -3,6 +3,11 @@
 // income), showing this month. The paint touches only what is in view, so it
 // should not grow with N.
 //
+// quorvel-bench paint-huge N: the same with the description of the newest
+// expense 10 MB long, as only a hand-edited data file or an import can make
+// it (N of at least 2). Its row is in view, so the paint shows whether the
+// row lays out only what can show.
+//
 // quorvel-bench startup N: what a start costs before the user can type:
 // the self-test, loading the data file of N entries, building the window
 // and the first paint of its login screen.
@@ -41,6 +46,8 @@ const char kUser[] = "bench";
 const char kPassword[] = "bench password";
 const char kSalt[] = "0123456789abcdef0123456789abcdef";
 constexpr uint32_t kIterations = 1000; // the sign-in is not what is measured
+constexpr size_t kHugeDescriptionBytes = size_t(10) << 20;
+constexpr int kWordsPerLine = 40;
 
 TDateTime BenchNow() {
     return {{2025, 12, 20}, 12, 0, 0};
@@ -52,8 +59,9 @@ double MsSince(std::chrono::steady_clock::time_point start) {
 }
 
 // The data file the window loads: an account, the default categories and
-// Count entries, written in light English.
-void WriteDataFile(const std::string& path, long count) {
+// Count entries, written in light English; with HugeBytes, the description
+// of the second entry (the newest expense) that long.
+void WriteDataFile(const std::string& path, long count, size_t hugeBytes) {
     TStore store(path);
     store.AdminUser = kUser;
     store.Salt = kSalt;
@@ -68,6 +76,15 @@ void WriteDataFile(const std::string& path, long count) {
         const TCategory& category = store.CategoryAt(int(i % categories));
         store.AddEntry(AddDays(BenchNow().Date, -(i / kPerDay)), 100 + i % 5000, category.Id,
                        "Market bread and coffee", i % kIncomeEvery == 0);
+    }
+    if (hugeBytes > 0 && count > 1) {
+        // Words and now and then a line break, as a pasted document has them.
+        const std::string words = "Market bread and coffee, the bakery on the corner ";
+        std::string text;
+        text.reserve(hugeBytes + words.size() + 1);
+        for (int line = 1; text.size() < hugeBytes; ++line)
+            text += line % kWordsPerLine == 0 ? words + "\n" : words;
+        store.Entries[1].Description = std::move(text);
     }
     store.Save();
 }
@@ -92,24 +109,30 @@ double MedianPaint(QWidget& window) {
 
 // Parses N, starts an offscreen application and writes the data file.
 template <typename TBody>
-int RunWithData(const std::vector<std::string>& args, const char* usage, TBody body) {
+int RunWithData(const std::vector<std::string>& args, const char* usage, size_t hugeBytes,
+                TBody body) {
     const long count = bench::CountArgument(args, usage);
     if (count <= 0)
         return 2;
+    if (hugeBytes > 0 && count < 2) {
+        std::fprintf(stderr, "%s: the long description goes to the second entry\n", usage);
+        return 2;
+    }
     const bench::TOffscreenApp app;
     SetClock(BenchNow);
     SetCurrentLanguage(lgEnglish);
     QTemporaryDir folder;
     const std::string path = folder.filePath(QStringLiteral("data.json")).toStdString();
-    WriteDataFile(path, count);
+    WriteDataFile(path, count, hugeBytes);
     std::printf("entries: %ld\n", count);
     const int result = body(path, count);
     SetClock(nullptr);
     return result;
 }
 
-int RunPaint(const std::vector<std::string>& args) {
-    return RunWithData(args, "paint N", [](const std::string& path, long count) {
+// The signed-in window over the data file, painted.
+int PaintWindow(const std::vector<std::string>& args, const char* usage, size_t hugeBytes) {
+    return RunWithData(args, usage, hugeBytes, [](const std::string& path, long count) {
         TMainForm form(path);
         if (form.LoadFailed() || form.Store().EntryCount() != count)
             return 1;
@@ -126,8 +149,16 @@ int RunPaint(const std::vector<std::string>& args) {
     });
 }
 
+int RunPaint(const std::vector<std::string>& args) {
+    return PaintWindow(args, "paint N", 0);
+}
+
+int RunPaintHuge(const std::vector<std::string>& args) {
+    return PaintWindow(args, "paint-huge N", kHugeDescriptionBytes);
+}
+
 int RunStartup(const std::vector<std::string>& args) {
-    return RunWithData(args, "startup N", [](const std::string& path, long count) {
+    return RunWithData(args, "startup N", 0, [](const std::string& path, long count) {
         std::vector<double> samples;
         for (int run = 0; run < kStartupRuns; ++run) {
             const auto start = std::chrono::steady_clock::now();
@@ -152,4 +183,5 @@ int RunStartup(const std::vector<std::string>& args) {
 } // namespace
 
 QUORVEL_BENCH("paint", "N", RunPaint);
+QUORVEL_BENCH("paint-huge", "N", RunPaintHuge);
 QUORVEL_BENCH("startup", "N", RunStartup);

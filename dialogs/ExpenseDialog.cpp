@@ -9,6 +9,7 @@
 #include "theme/Fonts.h"
 #include "theme/Icons.h"
 #include "theme/Scale.h"
+#include "theme/Text.h"
 #include "theme/UiLanguage.h"
 
 #include <QLineEdit>
@@ -62,6 +63,12 @@ constexpr int kNoChipsToNextCaption = 4;
 constexpr int kDescriptionHeight = 42;
 // A longer description (from an import) is kept as it is when editing.
 constexpr int kDescriptionMaxLength = 200;
+// A line edit lays out and paints its whole text, which takes seconds for
+// each at megabytes, so a description longer than this (only an import or a
+// hand-edited data file holds one) never goes into the field: the field
+// shows its start, read-only, and Save keeps the whole text.
+constexpr size_t kEditableDescriptionBytes = 8192;
+constexpr qsizetype kShownDescriptionChars = 1000;
 constexpr int kDescriptionToError = 50;
 
 constexpr int kDeleteLeft = 24;
@@ -137,10 +144,14 @@ TExpenseDialog::TExpenseDialog(QWidget* owner, const TStore& store, const TExpen
     FDescriptionEdit = NewField(this, kDescriptionEdit, ikDocument, UiText(sDescription),
                                 kContentLeft, y, kContentWidth, kDescriptionHeight);
     FDescriptionEdit->SetPlaceholder(UiText(FIsIncome ? sIncomeDescHint : sDescriptionHint));
-    const QString description = QString::fromStdString(entry.Description);
+    FDescriptionKept = entry.Description.size() > kEditableDescriptionBytes;
+    const QString description = FDescriptionKept
+                                    ? OneLinePrefix(entry.Description, kShownDescriptionChars)
+                                    : QString::fromStdString(entry.Description);
     // Cutting a longer imported description would lose text on any edit.
     FDescriptionEdit->Edit()->setMaxLength(
         std::max(kDescriptionMaxLength, int(description.size())));
+    FDescriptionEdit->Edit()->setReadOnly(FDescriptionKept);
 
     y += kDescriptionToError;
     FErrorLabel = AddErrorLabel(y, kContentWidth);
@@ -158,6 +169,8 @@ TExpenseDialog::TExpenseDialog(QWidget* owner, const TStore& store, const TExpen
         FAmountEdit->SetText(QString::fromStdString(AmountText(entry.Amount)));
     FDateEdit->SetText(QString::fromStdString(ShortDateText(entry.Date)));
     FDescriptionEdit->SetText(description);
+    if (FDescriptionKept) // its start, not the ellipsis at the end
+        FDescriptionEdit->Edit()->setCursorPosition(0);
     SelectCategory(FCategoryId);
     amount->selectAll();
     amount->setFocus(Qt::OtherFocusReason);
@@ -289,7 +302,8 @@ void TExpenseDialog::WriteBack(TExpense& entry) const {
     entry.Amount = amount;
     entry.Date = date;
     entry.CategoryId = FCategoryId;
-    entry.Description = std::string(TrimName(FDescriptionEdit->Text().toStdString()));
+    if (!FDescriptionKept)
+        entry.Description = std::string(TrimName(FDescriptionEdit->Text().toStdString()));
 }
 
 TExpenseDialogResult TExpenseDialog::Execute(QWidget* owner, const TStore& store, TExpense& entry,

@@ -45,7 +45,8 @@ public:
 
     // Runs the dialog modally over Owner on Entry, the caller's working
     // copy, and frees it. Only a successful Save writes into Entry, and only
-    // its Amount, Date, CategoryId and Description.
+    // its Amount, Date, CategoryId and Description (not the Description when
+    // it is too long for the field, see DescriptionKept).
     static TExpenseDialogResult Execute(QWidget* owner, const TStore& store, TExpense& entry,
                                         bool isNew);
 
@@ -58,6 +59,10 @@ public:
     // in order, the first failure shown under the fields; all passed closes
     // the dialog with mrOk.
     void Validate();
+    // Whether the description is longer than the field takes (megabytes from
+    // an import): the field then shows its start read-only, and Save keeps
+    // the entry's description as it is.
+    bool DescriptionKept() const { return FDescriptionKept; }
     // Whether the Delete button closed the dialog.
     bool DeleteRequested() const { return FDeleteRequested; }
 
@@ -75,6 +80,8 @@ private:
     QPointer<TInputFrame> FAmountEdit;
     QPointer<TInputFrame> FDateEdit;
     QPointer<TInputFrame> FDescriptionEdit;
+    bool FDescriptionKept = false; // see DescriptionKept
+
     // The chips in creation order, with the category id each stands for.
     struct TCategoryChip {
         QPointer<TModernButton> Button;

@@ -108,3 +108,45 @@ int MeasureText(const QString& text, const TTextFont& font) {
     const QFontMetrics metrics(CanvasFont(font), &MeasuringImage());
     return metrics.horizontalAdvance(text);
 }
+
+namespace {
+
+// Characters that end a line or jump to a tab stop; on one line they are
+// spaces, so that measuring (eliding) and drawing agree on their width.
+bool BreaksLine(QChar c) {
+    switch (c.unicode()) {
+    case u'\t':
+    case u'\n':
+    case u'\v':
+    case u'\f':
+    case u'\r':
+    case 0x0085: // next line
+    case 0x2028: // line separator
+    case 0x2029: // paragraph separator
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+QString OneLinePrefix(std::string_view utf8, qsizetype maxChars) {
+    // A character starts at every byte that is not a continuation byte
+    // (10xxxxxx); the prefix ends where character MaxChars + 1 would start.
+    const qsizetype limit = std::max<qsizetype>(maxChars, 0);
+    size_t end = 0;
+    qsizetype chars = 0;
+    for (; end < utf8.size(); ++end) {
+        if ((static_cast<unsigned char>(utf8[end]) & 0xC0) != 0x80 && chars++ == limit)
+            break;
+    }
+    QString shown = QString::fromUtf8(utf8.data(), qsizetype(end));
+    for (QChar& c : shown) {
+        if (BreaksLine(c))
+            c = QLatin1Char(' ');
+    }
+    if (end < utf8.size())
+        shown += QChar(0x2026);
+    return shown;
+}

@@ -7,6 +7,8 @@
 #include <QRect>
 #include <QString>
 
+#include <string_view>
+
 class QPainter;
 
 // Alignment holds the horizontal and the vertical placement together. The
@@ -26,3 +28,10 @@ void DrawTextIn(QPainter& canvas, const QRect& rect, const QString& text, const 
 // The width Text takes in that font, in device-independent pixels, measured on
 // one shared small raster so no window is needed.
 int MeasureText(const QString& text, const TTextFont& font);
+
+// A UTF-8 text of any length as one line for display: its first MaxChars
+// characters (code points, never split), each line break or tab as a space,
+// and an ellipsis after them when the text goes on. Only that prefix is read
+// and converted, so a description of megabytes (a hand-edited data file, an
+// import) costs what a short one does wherever it is shown.
+QString OneLinePrefix(std::string_view utf8, qsizetype maxChars);

@@ -194,6 +194,41 @@ private slots:
                  QByteArray("\"01.03.2025\";\"Expense\";\"'@cmd\";\"'\t+1\";-0.05;\"'=C1\"\r"));
     }
 
+    void hugeDescriptionWrittenWhole() {
+        // However little of a description of 10 MB the list shows, the file
+        // holds all of it.
+        std::string description = "Receipt:\n";
+        while (description.size() < (size_t(10) << 20))
+            description += "bread, milk, eggs, ";
+        description += "end";
+        TStore store("/nonexistent/data.json");
+        store.AddEntry(TDate{2025, 3, 3}, 1250, 0, description, false);
+        const QByteArray csv = Csv(store, March());
+        const QByteArray line = "\"03.03.2025\";\"Expense\";\"Uncategorized\";\"" +
+                                QByteArray::fromStdString(description) +
+                                "\";12.50;\"\xE2\x82\xAC\"\r\n";
+        QVERIFY(csv.endsWith(line));
+    }
+
+    void idWithoutCategoryIsUncategorized() {
+        // Id 0 and an id that names no category are alike: both lines say
+        // Uncategorized, and the filter "none" exports both.
+        TStore store("/nonexistent/data.json");
+        const int32_t food = store.AddCategory("Food", "food", "", false).Id;
+        store.AddEntry(TDate{2025, 3, 3}, 600, food, "Bread", false);
+        store.AddEntry(TDate{2025, 3, 4}, 500, 0, "Taxi", false);
+        store.AddEntry(TDate{2025, 3, 5}, 400, 777, "Kiosk", false);
+        TViewState state = March();
+        state.CategoryFilter = kFilterNone;
+        int lines = -1;
+        const QByteArray csv = Csv(store, state, &lines);
+        QCOMPARE(lines, 2);
+        QVERIFY(csv.endsWith("\"05.03.2025\";\"Expense\";\"Uncategorized\";\"Kiosk\";4.00;"
+                             "\"\xE2\x82\xAC\"\r\n"
+                             "\"04.03.2025\";\"Expense\";\"Uncategorized\";\"Taxi\";5.00;"
+                             "\"\xE2\x82\xAC\"\r\n"));
+    }
+
     void emptySliceHasTheHeaderOnly() {
         TStore store("/nonexistent/data.json");
         int lines = -1;

@@ -177,6 +177,7 @@ private slots:
     void editWays();
     void deleteWays_data();
     void deleteWays();
+    void longDescriptionEditedAndDeleted();
     void cancelWritesNothing_data();
     void cancelWritesNothing();
     void onlyTheStoresOwnEntriesWhenSignedIn();
@@ -534,6 +535,61 @@ void TestEntryCommands::deleteWays() {
     QVERIFY(!list->SelectedEntry());
     QCOMPARE(Toast(*form)->Text(), Ui(income ? sIncomeDeleted : sExpenseDeleted));
     QCOMPARE(Toast(*form)->Kind(), tkInfo);
+}
+
+void TestEntryCommands::longDescriptionEditedAndDeleted() {
+    // A description of 10 MB, as only an import or a hand-edited data file
+    // holds one: editing the amount keeps it whole in the store and the
+    // file; the delete confirmation quotes its start.
+    WriteAccountFile();
+    std::string description = "Receipt:\n";
+    while (description.size() < (size_t(10) << 20))
+        description += "bread, milk, eggs, coffee, ";
+    description += "end";
+    {
+        TStore store(DataPath().toStdString());
+        store.Load();
+        store.AddEntry(TDate{2025, 3, 6}, 330, store.FindCategoryByName("Food", false)->Id,
+                       description, false);
+        store.Save();
+    }
+    const auto form = SignedInWindow();
+    QVERIFY(form);
+    TExpenseList* list = List(*form);
+    const TExpense* receipt = EntryOf(*form, 330);
+    QVERIFY(receipt);
+
+    WhenModal<TExpenseDialog>([](TExpenseDialog* dialog) {
+        SaveEntry(dialog, QStringLiteral("3,40"));
+        if (dialog->isVisible()) // refused: the check below fails instead of hanging
+            dialog->done(mrCancel);
+    });
+    list->SelectIndex(RowOf(list, receipt));
+    QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(receipt->Amount, 340);
+    QVERIFY(receipt->Description == description);
+    {
+        TStore saved(DataPath().toStdString());
+        saved.Load();
+        const auto found = std::find_if(saved.Entries.begin(), saved.Entries.end(),
+                                        [](const TExpense& entry) { return entry.Amount == 340; });
+        QVERIFY(found != saved.Entries.end());
+        QVERIFY(found->Description == description);
+    }
+
+    QString start = QString::fromStdString(description.substr(0, 60));
+    start.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    bool confirmed = false;
+    WhenModal<TThemedDialog>([&](TThemedDialog* box) {
+        confirmed = true;
+        QCOMPARE(box->accessibleDescription(),
+                 "\"" + start + "\u2026\" (\u20AC3.40) will be removed. This cannot be undone.");
+        QTest::mouseClick(box->OkButton(), Qt::LeftButton);
+    });
+    QTest::keyClick(list, Qt::Key_Delete);
+    QVERIFY(confirmed);
+    QVERIFY(!EntryOf(*form, 340));
+    QVERIFY(!FileHasEntryOf(340));
 }
 
 void TestEntryCommands::cancelWritesNothing_data() {

@@ -5,6 +5,8 @@
 
 #include "AppTestSupport.h"
 #include "app/ExpenseList.h"
+#include "lang/AmountText.h"
+#include "lang/DateText.h"
 #include "store/Store.h"
 #include "tests/AccessibleEventLog.h"
 #include "tests/LookScope.h"
@@ -13,6 +15,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QPainter>
 #include <QWheelEvent>
 #include <QtTest>
 
@@ -133,6 +136,10 @@ private slots:
     void focusRing();
     void accessibility();
     void selectionIsAnnouncedOnTheRows();
+    void incomeSigns_data();
+    void incomeSigns();
+    void hugeDescriptionStaysInItsRow_data();
+    void hugeDescriptionStaysInItsRow();
 };
 
 void TestExpenseList::rows() {
@@ -619,6 +626,82 @@ void TestExpenseList::selectionIsAnnouncedOnTheRows() {
     list->SetItems(sample.Entries, sample.Entries[0]);
     QCOMPARE(events.Rows(QAccessible::Selection), (QList<int>{1}));
     QCOMPARE(events.Rows(QAccessible::Focus), (QList<int>{1}));
+}
+
+void TestExpenseList::incomeSigns_data() {
+    QTest::addColumn<qint64>("amount");
+    QTest::addColumn<bool>("income");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("income") << qint64(65228) << true << "+€652.28";
+    QTest::newRow("negative income: one sign") << qint64(-65228) << true << "-€652.28";
+    QTest::newRow("no income: no sign") << qint64(0) << true << "€0.00";
+    QTest::newRow("expense") << qint64(65228) << false << "€652.28";
+    QTest::newRow("negative expense") << qint64(-65228) << false << "-€652.28";
+}
+
+void TestExpenseList::incomeSigns() {
+    // The entry's amount and its day's total, as the rows show and say them.
+    QFETCH(qint64, amount);
+    QFETCH(bool, income);
+    QFETCH(QString, shown);
+    TStore store("/nonexistent/data.json");
+    const int32_t salary = store.AddCategory("Salary", "work", "", true).Id;
+    const std::vector<const TExpense*> entries{
+        &store.AddEntry(TDate{2025, 3, 15}, amount, salary, "Refund", income)};
+    TExpenseList list;
+    list.resize(kWidth, kHeight);
+    list.SetStore(&store);
+    list.SetItems(entries);
+    QCOMPARE(list.RowText(0), "Today, 15 March 2025, " + shown);
+    QCOMPARE(list.RowText(1), "Today, 15 March 2025, Refund, Salary, " + shown);
+}
+
+void TestExpenseList::hugeDescriptionStaysInItsRow_data() {
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::newRow("left to right") << false;
+    QTest::newRow("right to left") << true;
+}
+
+void TestExpenseList::hugeDescriptionStaysInItsRow() {
+    // A description of 10 MB (a hand-edited data file or an import can hold
+    // one) on the first entry: a line break, then words. Laid out whole, a
+    // line that long is wider than Qt's text measure holds and was drawn
+    // over the rows around it.
+    QFETCH(bool, rightToLeft);
+    const TUiLanguageScope language(rightToLeft ? lgArabic : lgEnglish);
+    std::string huge = "Market list:\n";
+    while (huge.size() < 10'000'000)
+        huge += "Market bread and coffee, the bakery on the corner ";
+    struct TShown {
+        QImage Image;
+        QString Spoken;
+    };
+    const auto show = [](const std::string& description) {
+        TSample sample;
+        const_cast<TExpense*>(sample.Entries[0])->Description = description;
+        TExpenseList list;
+        list.resize(kWidth, kHeight);
+        list.SetStore(&sample.Store);
+        list.SetItems(sample.Entries);
+        return TShown{Render(&list), list.RowText(1)};
+    };
+    const TShown whole = show(huge);
+
+    // Outside its row (52 to 114) the list is what it is with a short one.
+    const auto outsideRow = [](QImage image) {
+        QPainter(&image).fillRect(QRect(0, 52, kWidth, 62), Qt::magenta);
+        return image;
+    };
+    QCOMPARE(outsideRow(whole.Image), outsideRow(show("Tea").Image));
+    // The row is elided where a few hundred characters of the same text
+    // are, its line break drawn as a space.
+    QCOMPARE(whole.Image, show(huge.substr(0, 300)).Image);
+    // A screen reader hears the start of it.
+    QString start = QString::fromStdString(huge.substr(0, 200));
+    start.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    QCOMPARE(whole.Spoken,
+             QString("%1, %2\u2026, Food, %3")
+                 .arg(Q(DayHeaderText(TDate{2025, 3, 15})), start, Q(MoneyText(350, "\u20AC"))));
 }
 
 QTEST_MAIN(TestExpenseList)

@@ -231,6 +231,9 @@ private slots:
         QTest::newRow("an id without category") << "X:300"
                                                 << "Uncategorized"
                                                 << "€3.00  ·  100% of the total";
+        QTest::newRow("0 and an id without category together") << "A:600;U:500;X:400"
+                                                               << "Uncategorized"
+                                                               << "€9.00  ·  60% of the total";
         QTest::newRow("one hundredth") << "A:1"
                                        << "Alpha"
                                        << "€0.01  ·  100% of the total";
@@ -262,6 +265,39 @@ private slots:
         QCOMPARE(card.Title, QStringLiteral("Top category"));
         QCOMPARE(card.Value, value);
         QCOMPARE(card.Subtitle, subtitle);
+    }
+
+    void idWithoutCategoryIsUncategorized() {
+        // Food 6.00, an entry of id 0 at 5.00 and one of id 777, which names
+        // no category, at 4.00: the two are one uncategorized 9.00
+        // everywhere.
+        gTestNow.Date = {2025, 3, 2};
+        TStore store("/nowhere/data.json");
+        const int32_t food = store.AddCategory("Food", "food", "", false).Id;
+        Add(store, {2025, 3, 2}, 600, food);
+        Add(store, {2025, 3, 2}, 500, 0);
+        Add(store, {2025, 3, 2}, 400, 777);
+        TViewState state = MonthOf({2025, 3, 1});
+
+        const TStatCards cards = Cards(store, state);
+        QCOMPARE(cards[3].Value, QStringLiteral("Uncategorized"));
+        QCOMPARE(cards[3].Subtitle, QStringLiteral("€9.00  ·  60% of the total"));
+        QCOMPARE(cards[0].Value, QStringLiteral("€15.00"));
+        QCOMPARE(cards[1].Value, QStringLiteral("€15.00"));
+        QCOMPARE(cards[2].Value, QStringLiteral("€7.50")); // over 2 days
+        const TViewSlice slice = Slice(store, state);
+        QCOMPARE(slice.CategorySums.size(), size_t(2));
+        QVERIFY(slice.CategorySums[1].Sum == 900);
+        const TCategoryNavRow& last = slice.Nav.Rows.back();
+        QCOMPARE(last.Key, QStringLiteral("none"));
+        QCOMPARE(last.Badge, QStringLiteral("€9.00"));
+
+        // The filter "none" shows both, and only them.
+        state.CategoryFilter = kFilterNone;
+        const TViewSlice none = Slice(store, state);
+        QCOMPARE(none.Visible.size(), size_t(2));
+        QVERIFY(none.Total == 900);
+        QCOMPARE(Cards(store, state)[3].Subtitle, QStringLiteral("€9.00  ·  100% of the total"));
     }
 
     void shareRoundsHalfToEven_data() {
@@ -355,6 +391,33 @@ private slots:
             QCOMPARE(slice.Visible.size(), size_t(2));
         else
             QCOMPARE(slice.Visible.size(), expected);
+    }
+
+    void searchReadsAHugeDescriptionToItsEnd_data() {
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<QString>("query");
+        QTest::newRow("ASCII") << "Zanzibar"
+                               << "zanzibar";
+        QTest::newRow("Unicode lower case") << "ÇAJ"
+                                            << "çaj";
+    }
+    void searchReadsAHugeDescriptionToItsEnd() {
+        // A description of 10 MB (an import can hold one) is searched whole,
+        // however little of it the list shows.
+        QFETCH(QString, last);
+        QFETCH(QString, query);
+        std::string description;
+        while (description.size() < (size_t(10) << 20))
+            description += "bread and milk\n";
+        description += last.toStdString();
+        TStore store("/nowhere/data.json");
+        const TExpense& huge = Add(store, {2025, 3, 2}, 100, 0, description);
+        Add(store, {2025, 3, 3}, 200, 0, "Lunch");
+        TViewState state = MonthOf({2025, 3, 1});
+        state.SearchText = query;
+        const TViewSlice slice = Slice(store, state);
+        QCOMPARE(slice.Visible.size(), size_t(1));
+        QCOMPARE(slice.Visible[0], &huge);
     }
 
     void noMatchesQuotesTheTypedText() {
@@ -561,7 +624,73 @@ private slots:
         QCOMPARE(Cards(store, state)[1].Subtitle, QStringLiteral("0 expenses"));
         SelectTab(state, true);
         QCOMPARE(Cards(store, state)[0].Subtitle, QStringLiteral("0 incomes"));
-        QCOMPARE(Cards(store, state)[0].Value, QStringLiteral("+€0.00"));
+        // No income is neither gained nor lost: no sign.
+        QCOMPARE(Cards(store, state)[0].Value, QStringLiteral("€0.00"));
+    }
+
+    void signedMoney_data() {
+        QTest::addColumn<qint64>("amount");
+        QTest::addColumn<int>("extra"); // added to the amount beyond the 64-bit range
+        QTest::addColumn<bool>("income");
+        QTest::addColumn<TLanguage>("language");
+        QTest::addColumn<QString>("currency");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("income") << qint64(65228) << 0 << true << lgEnglish << "€"
+                                << "+€652.28";
+        QTest::newRow("negative income: one sign")
+            << qint64(-65228) << 0 << true << lgEnglish << "€"
+            << "-€652.28";
+        QTest::newRow("no income: no sign") << qint64(0) << 0 << true << lgEnglish << "€"
+                                            << "€0.00";
+        QTest::newRow("one hundredth") << qint64(1) << 0 << true << lgEnglish << "€"
+                                       << "+€0.01";
+        QTest::newRow("minus one hundredth") << qint64(-1) << 0 << true << lgEnglish << "€"
+                                             << "-€0.01";
+        QTest::newRow("expense") << qint64(65228) << 0 << false << lgEnglish << "€"
+                                 << "€652.28";
+        QTest::newRow("negative expense") << qint64(-65228) << 0 << false << lgEnglish << "€"
+                                          << "-€652.28";
+        QTest::newRow("currency after the number")
+            << qint64(65228) << 0 << true << lgAlbanian << "Lek"
+            << "+652,28 Lek";
+        QTest::newRow("currency after, negative")
+            << qint64(-65228) << 0 << true << lgAlbanian << "Lek"
+            << "-652,28 Lek";
+        QTest::newRow("no currency") << qint64(-65228) << 0 << true << lgEnglish << ""
+                                     << "-652.28";
+        QTest::newRow("a sum beyond the largest amount")
+            << kMaxAmount << 1 << true << lgEnglish << "€"
+            << "+€92,233,720,368,547,758.07";
+        QTest::newRow("a sum beyond the smallest amount")
+            << kMinAmount << -1 << true << lgEnglish << "€"
+            << "-€92,233,720,368,547,758.08";
+    }
+    void signedMoney() {
+        QFETCH(qint64, amount);
+        QFETCH(int, extra);
+        QFETCH(bool, income);
+        QFETCH(TLanguage, language);
+        QFETCH(QString, currency);
+        QFETCH(QString, shown);
+        const TLanguageScope languageScope(language);
+        const TAmountSum sum = TAmountSum(amount) + extra;
+        const std::string money = currency.toStdString();
+        QCOMPARE(EntryMoneyText(sum, income, money), shown);
+        if (income)
+            QCOMPARE(SignedSumMoneyText(sum, money), shown);
+    }
+
+    void negativeIncomeCardsShowOneSign() {
+        // A refund booked as a negative income (an import can carry one).
+        TStore store("/nowhere/data.json");
+        const int32_t salary = store.AddCategory("Salary", "work", "", true).Id;
+        Add(store, {2025, 3, 2}, -65228, salary, "Refund", true);
+        TViewState state = MonthOf({2025, 3, 1}, true);
+        const TStatCards cards = Cards(store, state);
+        QCOMPARE(cards[0].Title, QStringLiteral("Total income"));
+        QCOMPARE(cards[0].Value, QStringLiteral("-€652.28"));
+        QCOMPARE(cards[2].Title, QStringLiteral("Balance"));
+        QCOMPARE(cards[2].Value, QStringLiteral("-€652.28"));
     }
 
     void balance_data() {
@@ -630,7 +759,8 @@ private slots:
             state.Period = pkAllTime;
             const TStatCards cards = Cards(store, state);
             if (showIncome) {
-                QCOMPARE(cards[0].Value, "+" + total);
+                // Incomes carry a "+" unless the total is negative.
+                QCOMPARE(cards[0].Value, total.startsWith(u'-') ? total : "+" + total);
                 QCOMPARE(cards[1].Value, total);
                 QCOMPARE(cards[2].Value, QStringLiteral("€0.00"));
             } else {

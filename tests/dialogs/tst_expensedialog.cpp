@@ -169,6 +169,8 @@ private slots:
     void chipsWrapAndTheDialogGrows();
     void deleteOnlyWhenEditing();
     void descriptionTrimmedAndLimited();
+    void longDescriptionKeptWhole_data();
+    void longDescriptionKeptWhole();
     void enterValidatesLikeSave();
     void escapeCancelsWithInvalidInput();
     void typingClearsTheError();
@@ -546,6 +548,49 @@ void TestExpenseDialog::descriptionTrimmedAndLimited() {
     });
     QCOMPARE(entry.Amount, 300);
     QCOMPARE(entry.Description, std::string(300, 'y'));
+}
+
+void TestExpenseDialog::longDescriptionKeptWhole_data() {
+    QTest::addColumn<int>("bytes");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("8 KB: in the field") << 8192 << false;
+    QTest::newRow("one byte more: its start, read-only") << 8193 << true;
+    QTest::newRow("10 MB: its start, read-only") << (10 << 20) << true;
+}
+
+void TestExpenseDialog::longDescriptionKeptWhole() {
+    // A description only an import or a hand-edited data file can make.
+    // Whatever the field shows, saving a change of the amount leaves it as
+    // it is.
+    QFETCH(int, bytes);
+    QFETCH(bool, kept);
+    std::string description = "Shopping list:\n";
+    while (description.size() < size_t(bytes))
+        description += "bread, milk, eggs, ";
+    description.resize(size_t(bytes) - 1);
+    description += '.';
+    TExpense entry = Bread();
+    entry.Description = description;
+    Run(*FStore, entry, false, [&](TExpenseDialog* dialog) {
+        QCOMPARE(dialog->DescriptionKept(), kept);
+        QLineEdit* field = Editor(dialog, parts::kDescriptionEdit);
+        QCOMPARE(field->isReadOnly(), kept);
+        if (kept) {
+            QString start = QString::fromStdString(description.substr(0, 1000));
+            start.replace(QLatin1Char('\n'), QLatin1Char(' '));
+            QCOMPARE(field->text(), start + QChar(0x2026));
+            QCOMPARE(field->cursorPosition(), 0); // the start is in view
+            // Typing changes nothing.
+            Type(field, QStringLiteral("x"));
+            QCOMPARE(field->text(), start + QChar(0x2026));
+        } else {
+            QCOMPARE(field->text(), QString::fromStdString(description));
+        }
+        Retype(Editor(dialog, parts::kAmountEdit), QStringLiteral("3"));
+        ClickSave(dialog);
+    });
+    QCOMPARE(entry.Amount, 300);
+    QVERIFY(entry.Description == description);
 }
 
 void TestExpenseDialog::enterValidatesLikeSave() {

@@ -101,6 +101,9 @@ private slots:
     void measureText();
     void measureMatchesDrawnWidth();
     void roleColourIsReadWhenDrawn();
+    void oneLinePrefix_data();
+    void oneLinePrefix();
+    void oneLinePrefixOfMegabytes();
 };
 
 void TestText::emptyTextLeavesCanvasUntouched() {
@@ -356,6 +359,47 @@ void TestText::roleColourIsReadWhenDrawn() {
     p.end();
     QVERIFY(PixelsOf(img, Palette(prText)) > 0);
     QCOMPARE(PixelsOf(img, darkInk), 0);
+}
+
+void TestText::oneLinePrefix_data() {
+    QTest::addColumn<QByteArray>("utf8");
+    QTest::addColumn<int>("maxChars");
+    QTest::addColumn<QString>("shown");
+    const QString more(QChar(0x2026));
+    QTest::newRow("empty") << QByteArray() << 5 << QString();
+    QTest::newRow("shorter") << QByteArray("Coffee") << 10 << "Coffee";
+    QTest::newRow("exactly as long") << QByteArray("Coffee") << 6 << "Coffee";
+    QTest::newRow("one more") << QByteArray("Coffee!") << 6 << "Coffee" + more;
+    QTest::newRow("nothing of it") << QByteArray("Coffee") << 0 << more;
+    QTest::newRow("below nothing") << QByteArray("Coffee") << -3 << more;
+    QTest::newRow("two-byte letters counted once")
+        << QByteArray("çaj më") << 5 << QString::fromUtf8("çaj m") + more;
+    QTest::newRow("Arabic kept whole") << QByteArray("خبز") << 3 << QString::fromUtf8("خبز");
+    QTest::newRow("Arabic cut") << QByteArray("خبز طازج") << 2 << QString::fromUtf8("خب") + more;
+    QTest::newRow("a character beyond the plane never split")
+        << QByteArray("a\xF0\x9F\x8D\x9E b") << 2 << QString::fromUtf8("a\xF0\x9F\x8D\x9E") + more;
+    QTest::newRow("line breaks and tabs as spaces")
+        << QByteArray("Bread\nmilk\r\neggs\tjam\xE2\x80\xA8tea\xE2\x80\xA9rice") << 99
+        << "Bread milk  eggs jam tea rice";
+    QTest::newRow("a break at the cut") << QByteArray("Bread\nmilk") << 6 << "Bread " + more;
+}
+
+void TestText::oneLinePrefix() {
+    QFETCH(QByteArray, utf8);
+    QFETCH(int, maxChars);
+    QFETCH(QString, shown);
+    QCOMPARE(OneLinePrefix(std::string_view(utf8.constData(), size_t(utf8.size())), maxChars),
+             shown);
+}
+
+void TestText::oneLinePrefixOfMegabytes() {
+    // Only the prefix is read: a text of 16 MB gives its first characters.
+    const std::string words = "bread and milk ";
+    std::string huge;
+    while (huge.size() < (size_t(16) << 20))
+        huge += words;
+    const QString shown = OneLinePrefix(huge, 30);
+    QCOMPARE(shown, QString::fromStdString(huge.substr(0, 30)) + QChar(0x2026));
 }
 
 #include "tst_text.moc"

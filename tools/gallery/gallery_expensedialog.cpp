@@ -1,7 +1,8 @@
 // The entry dialog: a new and an edited expense (the edited one with the
 // Delete button), a new income, an edited income, a new expense refused
-// for its empty amount, and an expense among many categories whose chips
-// wrap into several rows. Light and dark, English left to right and Arabic
+// for its empty amount, an expense whose imported description is too long
+// for the field (its start, read-only), and an expense among many
+// categories whose chips wrap into several rows. Light and dark, English left to right and Arabic
 // right to left, at twice the pixel density.
 
 #include "tools/gallery/Gallery.h"
@@ -20,6 +21,9 @@
 #include <vector>
 
 namespace {
+
+// More than the entry dialog puts into its field.
+constexpr size_t kLongDescriptionBytes = 20000;
 
 TExpense EntryIn(const TStore& store, bool isIncome, int64_t amount, const std::string& text) {
     TExpense entry;
@@ -58,6 +62,10 @@ void Sheet(const QString& outDir, const gallery::TMode& mode) {
     shots.push_back(
         Shot(store, EntryIn(store, true, 250000, arabic ? "راتب مارس" : "March salary"), false));
     shots.push_back(Shot(store, EntryIn(store, false, 0, ""), true, true));
+    std::string imported = arabic ? "فاتورة مستوردة:\n" : "Imported receipt:\n";
+    while (imported.size() < kLongDescriptionBytes)
+        imported += arabic ? "خبز، حليب، بيض، " : "bread, milk, eggs, ";
+    shots.push_back(Shot(store, EntryIn(store, false, 3990, imported), false));
 
     // Many categories, some with long names: the chips flow into rows.
     static const char* const kExtra[] = {"Rent",
