@@ -27,7 +27,7 @@ enum TPaletteRole : int {
     prAccent = 9,     // primary buttons, focus rings, selection
     prAccentHover = 10,
     prAccentSoft = 11, // selected backgrounds (tint of the accent)
-    prOnAccent = 12,   // text and icons on accent fills
+    prOnAccent = 12,   // text and icons on accent and danger fills, the knob on accent
     prDanger = 13,
     prDangerSoft = 14, // danger tint
     prSuccess = 15,
