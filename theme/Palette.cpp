@@ -1,5 +1,7 @@
 #include "theme/Palette.h"
 
+#include "theme/StockPalette.h"
+
 #include <QGuiApplication>
 
 #include <array>
@@ -82,6 +84,7 @@ QColor Palette(TPaletteRole role) {
 
 void SetTheme(bool dark) {
     State().Build(dark, State().HighContrast);
+    ApplyStockPalette();
 }
 
 bool IsDarkTheme() {
@@ -90,6 +93,7 @@ bool IsDarkTheme() {
 
 void SetHighContrast(bool highContrast) {
     State().Build(State().Dark, highContrast);
+    ApplyStockPalette();
 }
 
 bool IsHighContrast() {

@@ -41,7 +41,8 @@ inline constexpr int kPaletteRoleCount = 17;
 QColor Palette(TPaletteRole role);
 
 // Builds the light or the dark palette, including the two tints computed with
-// Blend, in the contrast chosen by SetHighContrast. Notifies nobody: callers
+// Blend, in the contrast chosen by SetHighContrast, and hands it on to Qt's
+// own widgets (ApplyStockPalette). Our controls are not notified: callers
 // repaint (RepaintTree). The dark palette is active from program start until
 // the first call.
 void SetTheme(bool dark);
@@ -50,7 +51,7 @@ bool IsDarkTheme();
 // Switches both palettes to their high-contrast variants, or back; the theme
 // stays as it is. In them every text role reads at 4.5:1 or more on every
 // fill it is drawn on and every control boundary at 3:1 (WCAG 2 ratios).
-// Rebuilds the palette as SetTheme does. Off until set.
+// Rebuilds and hands on the palette as SetTheme does. Off until set.
 void SetHighContrast(bool highContrast);
 bool IsHighContrast();
 
