@@ -661,6 +661,14 @@ constexpr const char* kTexts[] = {
     "The last action could not be finished. What was saved before is kept.",
     "Veprimi i fundit nuk mund të përfundohej. Ajo që u ruajt më parë mbetet.",
     "تعذّر إكمال الإجراء الأخير. ما تم حفظه من قبل محفوظ.",
+    // 161 sHighContrast
+    "High contrast",
+    "Kontrast i lartë",
+    "تباين عالٍ",
+    // 162 sHighContrastHint
+    "Stronger colours for text and borders",
+    "Ngjyra më të forta për tekstin dhe kufijtë",
+    "ألوان أقوى للنصوص والحدود",
 };
 
 static_assert(sizeof(kTexts) / sizeof(kTexts[0]) == kStrCount * kLanguageCount);
