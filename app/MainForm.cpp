@@ -77,6 +77,7 @@ TMainForm::TMainForm(const std::string& dataPath, QWidget* parent)
         return;
     }
     ApplyUiLanguage(LanguageFromCode(FStore.Language));
+    SetHighContrast(FStore.HighContrast);
     SetTheme(FStore.Dark);
     FView = InitialViewState();
     FLastCategoryId = 0;

@@ -9,12 +9,9 @@
 void TMainForm::CmdSettings() {
     if (!FSignedIn)
         return;
-    TLanguage language = ActiveLanguage();
-    std::string currency = FStore.Currency;
-    bool dark = FStore.Dark;
+    TSettingsChoice choice{ActiveLanguage(), FStore.Currency, FStore.Dark, FStore.HighContrast};
     bool dataChanged = false;
-    const bool saved =
-        TSettingsDialog::Execute(this, FStore, language, currency, dark, dataChanged);
+    const bool saved = TSettingsDialog::Execute(this, FStore, choice, dataChanged);
 
     // The dialog may have changed the login.
     const auto showSignedInAs = [this] {
@@ -39,19 +36,21 @@ void TMainForm::CmdSettings() {
 
     if (dataChanged)
         forgetOldData();
-    FStore.Currency = currency;
-    if (dark != FStore.Dark) {
-        FStore.Dark = dark;
-        SetTheme(dark);
+    FStore.Currency = choice.Currency;
+    if (choice.Dark != FStore.Dark || choice.HighContrast != FStore.HighContrast) {
+        FStore.Dark = choice.Dark;
+        FStore.HighContrast = choice.HighContrast;
+        SetHighContrast(choice.HighContrast);
+        SetTheme(choice.Dark);
         ApplyTheme();
     }
     SaveStore();
-    if (language == ActiveLanguage()) {
+    if (choice.Language == ActiveLanguage()) {
         showSignedInAs();
         Refresh();
         ShowToast(UiText(sSettingsSaved), tkSuccess);
     } else {
         // The rebuild shows and refreshes the new window; no toast.
-        RequestLanguage(language);
+        RequestLanguage(choice.Language);
     }
 }

@@ -70,7 +70,9 @@ TButtonLook LookFor(TButtonKind kind, bool hover, bool pressed, bool checked, in
     case bkDanger:
         look.FillColor = hover ? Blend(Palette(prDanger), QColor(Qt::white), kDangerHoverLighten)
                                : Palette(prDanger);
-        look.TextColor = QColor(Qt::white);
+        // The accent's text colour: white, but dark on the light danger of
+        // the dark high-contrast palette.
+        look.TextColor = Palette(prOnAccent);
         look.Bold = true;
         break;
     case bkChip:

@@ -76,7 +76,10 @@ void TToggleSwitch::Paint(QPainter& canvas) {
     if (hasFocus())
         StrokeFocusRing(layer, 0, top, float(trackWidth), bottom, radius);
     const float knobX = FChecked ? float(trackWidth) - radius : radius;
-    FillCircle(layer, knobX, top + radius, radius - float(Scale(kKnobInset)), QColor(Qt::white));
+    // On the accent the knob takes the accent's text colour, which stands
+    // out from an accent however light.
+    FillCircle(layer, knobX, top + radius, radius - float(Scale(kKnobInset)),
+               FChecked ? Palette(prOnAccent) : QColor(Qt::white));
     BlitLayer(canvas, layer);
 
     const int captionLeft = trackWidth + Scale(kCaptionGap);

@@ -33,6 +33,9 @@ constexpr int kChipHeight = 36;
 constexpr int kCurrencyWidth = 200;
 constexpr int kCurrencyMaxLength = 8;
 constexpr int kToggleHeight = 28;
+// The two toggles share a row, each in half of it.
+constexpr int kToggleWidth = 200;
+constexpr int kSecondToggleLeft = kContentLeft + kContentWidth - kToggleWidth;
 constexpr int kAccountHeight = 22;
 constexpr int kActionHeight = 40;
 constexpr int kActionGap = 10; // between the export and import buttons
@@ -71,10 +74,9 @@ TModernButton* AddActionButton(QWidget* dialog, const char* name, TIconKind icon
 
 } // namespace
 
-TSettingsDialog::TSettingsDialog(QWidget* owner, TStore& store, TLanguage language,
-                                 const std::string& currency, bool dark)
+TSettingsDialog::TSettingsDialog(QWidget* owner, TStore& store, const TSettingsChoice& choice)
     : TThemedDialog(owner, UiText(sSettings), kWidth, kProvisionalHeight), FStore(store),
-      FLanguage(language) {
+      FLanguage(choice.Language) {
     AddTitleLabel(UiText(sSettings), kContentWidth);
     int y = kFirstCaptionTop;
 
@@ -89,7 +91,7 @@ TSettingsDialog::TSettingsDialog(QWidget* owner, TStore& store, TLanguage langua
                           Scale(kChipHeight));
         // Each chip is named by its language; the group's purpose goes with it.
         chip->setAccessibleDescription(UiText(sLanguage));
-        chip->SetChecked(chipLanguage == language);
+        chip->SetChecked(chipLanguage == choice.Language);
         chip->OnClick = [this, chipLanguage](QObject*) { LanguageChipClicked(chipLanguage); };
         FLanguageButtons[size_t(i)] = chip;
     }
@@ -104,7 +106,7 @@ TSettingsDialog::TSettingsDialog(QWidget* owner, TStore& store, TLanguage langua
     FCurrencyEdit->SetPlaceholder(UiText(sCurrencyHint));
     // The placeholder only gives an example; the caption says what it is.
     FCurrencyEdit->Edit()->setAccessibleName(UiText(sCurrency));
-    const QString incoming = QString::fromStdString(currency);
+    const QString incoming = QString::fromStdString(choice.Currency);
     // A longer symbol can only come from the file; cutting it here would
     // change it on Save although the user never touched it.
     FCurrencyEdit->Edit()->setMaxLength(std::max(kCurrencyMaxLength, int(incoming.size())));
@@ -113,9 +115,16 @@ TSettingsDialog::TSettingsDialog(QWidget* owner, TStore& store, TLanguage langua
 
     FDarkToggle = new TToggleSwitch(UiText(sDarkTheme), this);
     FDarkToggle->setObjectName(QString::fromLatin1(settingsparts::kDarkToggle));
-    FDarkToggle->setGeometry(Scale(kContentLeft), Scale(y), Scale(kContentWidth),
+    FDarkToggle->setGeometry(Scale(kContentLeft), Scale(y), Scale(kToggleWidth),
                              Scale(kToggleHeight));
-    FDarkToggle->SetChecked(dark);
+    FDarkToggle->SetChecked(choice.Dark);
+    FHighContrastToggle = new TToggleSwitch(UiText(sHighContrast), this);
+    FHighContrastToggle->setObjectName(QString::fromLatin1(settingsparts::kHighContrastToggle));
+    FHighContrastToggle->setGeometry(Scale(kSecondToggleLeft), Scale(y), Scale(kToggleWidth),
+                                     Scale(kToggleHeight));
+    FHighContrastToggle->setAccessibleDescription(UiText(sHighContrastHint));
+    FHighContrastToggle->setToolTip(UiText(sHighContrastHint));
+    FHighContrastToggle->SetChecked(choice.HighContrast);
     y += 50;
 
     AddCaptionLine(UiText(sAccount), y, kContentWidth);
@@ -156,32 +165,30 @@ TSettingsDialog::TSettingsDialog(QWidget* owner, TStore& store, TLanguage langua
     FCurrencyEdit->Edit()->setFocus(Qt::OtherFocusReason);
 }
 
-bool TSettingsDialog::Execute(QWidget* owner, TStore& store, TLanguage& language,
-                              std::string& currency, bool& dark, bool& dataChanged) {
+bool TSettingsDialog::Execute(QWidget* owner, TStore& store, TSettingsChoice& choice,
+                              bool& dataChanged) {
     // The owner takes the dialog with it should it go first; the guard
     // frees it in every other case, also when an exception passes.
     struct TGuard {
         QPointer<TSettingsDialog> Dialog;
         ~TGuard() { delete Dialog.data(); }
-    } guard{new TSettingsDialog(owner, store, language, currency, dark)};
+    } guard{new TSettingsDialog(owner, store, choice)};
     const bool saved = guard.Dialog->exec() == mrOk;
     if (!guard.Dialog)
         return false;
     dataChanged = guard.Dialog->DataChanged();
     if (!saved)
         return false;
-    language = guard.Dialog->Language();
-    currency = guard.Dialog->Currency();
-    dark = guard.Dialog->Dark();
+    choice = guard.Dialog->Choice();
     return true;
+}
+
+TSettingsChoice TSettingsDialog::Choice() const {
+    return {FLanguage, Currency(), FDarkToggle->Checked(), FHighContrastToggle->Checked()};
 }
 
 std::string TSettingsDialog::Currency() const {
     return std::string(TrimName(FCurrencyEdit->Text().toStdString()));
-}
-
-bool TSettingsDialog::Dark() const {
-    return FDarkToggle->Checked();
 }
 
 void TSettingsDialog::LanguageChipClicked(TLanguage language) {

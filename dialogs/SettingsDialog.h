@@ -1,7 +1,7 @@
 #pragma once
 // TSettingsDialog: what is configured rather than recorded. The UI language,
-// the currency symbol and the dark theme are only chosen here and handed
-// back, for the caller to apply on Save. The account and data actions (a new
+// the currency symbol, the dark theme and the high contrast are only chosen
+// here and handed back, for the caller to apply on Save. The account and data actions (a new
 // login, export, import) run at once from their buttons and stay done even
 // when the dialog is cancelled afterwards; the dialog reports whether the
 // data set changed meanwhile.
@@ -16,29 +16,34 @@ class TInputFrame;
 class TStore;
 class TToggleSwitch;
 
+// The settings the dialog chooses.
+struct TSettingsChoice {
+    TLanguage Language = lgEnglish;
+    std::string Currency;
+    bool Dark = false;
+    bool HighContrast = false;
+};
+
 class TSettingsDialog : public TThemedDialog {
     Q_OBJECT
 
 public:
-    // Language, Currency and Dark come in as they are now. On Save (true)
-    // they hold the choices, the currency trimmed of blanks; on Cancel
-    // (false) they stay as they came. DataChanged is set either way: true
-    // when an import changed the store while the dialog was open.
-    static bool Execute(QWidget* owner, TStore& store, TLanguage& language, std::string& currency,
-                        bool& dark, bool& dataChanged);
+    // Choice comes in as the settings are now. On Save (true) it holds the
+    // choices, the currency trimmed of blanks; on Cancel (false) it stays as
+    // it came. DataChanged is set either way: true when an import changed
+    // the store while the dialog was open.
+    static bool Execute(QWidget* owner, TStore& store, TSettingsChoice& choice, bool& dataChanged);
 
     // Builds the dialog without showing it (Execute shows it modally).
-    TSettingsDialog(QWidget* owner, TStore& store, TLanguage language, const std::string& currency,
-                    bool dark);
+    TSettingsDialog(QWidget* owner, TStore& store, const TSettingsChoice& choice);
 
-    // The choices as they stand.
-    TLanguage Language() const { return FLanguage; }
-    // The currency text trimmed of blanks (control characters included).
-    std::string Currency() const;
-    bool Dark() const;
+    // The choices as they stand, the currency text trimmed of blanks
+    // (control characters included).
+    TSettingsChoice Choice() const;
     bool DataChanged() const { return FDataChanged; }
 
 private:
+    std::string Currency() const;
     void LanguageChipClicked(TLanguage language);
     // Save: only a currency that is not blank closes the dialog.
     void SaveClicked();
@@ -50,5 +55,6 @@ private:
     std::array<TModernButton*, kLanguageCount> FLanguageButtons{};
     TInputFrame* FCurrencyEdit = nullptr;
     TToggleSwitch* FDarkToggle = nullptr;
+    TToggleSwitch* FHighContrastToggle = nullptr;
     bool FDataChanged = false;
 };

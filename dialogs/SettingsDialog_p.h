@@ -9,6 +9,7 @@ namespace settingsparts {
 inline constexpr char kLanguageChipPrefix[] = "settingsLanguage";
 inline constexpr char kCurrencyEdit[] = "settingsCurrency";
 inline constexpr char kDarkToggle[] = "settingsDark";
+inline constexpr char kHighContrastToggle[] = "settingsHighContrast";
 inline constexpr char kAccountLabel[] = "settingsAccount";
 inline constexpr char kChangeLoginButton[] = "settingsChangeLogin";
 inline constexpr char kExportButton[] = "settingsExport";

@@ -709,6 +709,14 @@ constexpr const char* kTexts[] = {
     "Grey",
     "Gri",
     "رمادي",
+    // 173 sHighContrast
+    "High contrast",
+    "Kontrast i lartë",
+    "تباين عالٍ",
+    // 174 sHighContrastHint
+    "Stronger colours for text and borders",
+    "Ngjyra më të forta për tekstin dhe kufijtë",
+    "ألوان أقوى للنصوص والحدود",
 };
 
 static_assert(sizeof(kTexts) / sizeof(kTexts[0]) == kStrCount * kLanguageCount);

@@ -37,6 +37,7 @@ void ApplyDocument(TStore& store, TDocument& doc) {
         store.IncomeDefaults = doc.IncomeDefaults;
         if (doc.Currency)
             store.Currency = std::move(*doc.Currency);
+        store.HighContrast = doc.HighContrast;
     }
     if (doc.HasAdmin) {
         store.AdminUser = std::move(doc.AdminUser);

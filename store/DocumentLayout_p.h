@@ -24,6 +24,7 @@ constexpr std::string_view Language = "language";
 constexpr std::string_view Dark = "dark";
 constexpr std::string_view IncomeDefaults = "incomeDefaults";
 constexpr std::string_view Currency = "currency";
+constexpr std::string_view HighContrast = "highContrast";
 // "admin".
 constexpr std::string_view User = "user";
 constexpr std::string_view Salt = "salt";

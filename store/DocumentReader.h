@@ -23,6 +23,7 @@ struct TDocument {
     std::optional<bool> Dark;
     bool IncomeDefaults = false;
     std::optional<std::string> Currency;
+    bool HighContrast = false;
     bool HasAdmin = false;
     std::string AdminUser, Salt, Hash;
     int32_t Iterations = AccountIterations; // when the file names none

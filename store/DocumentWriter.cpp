@@ -131,6 +131,10 @@ void WriteDocument(const TStore& store, bool full, const TPieceSink& sink, size_
     }
     PutKey(w, Member::Currency);
     PutString(w, store.Currency);
+    if (full && store.HighContrast) {
+        PutKey(w, Member::HighContrast);
+        w.Bool(true);
+    }
     w.EndObject();
 
     if (full && store.HasAccount()) {

@@ -37,8 +37,8 @@ enum TContext {
 // Member names per object kind that are read; the index is the member's code.
 constexpr std::string_view kRootMembers[] = {Member::NextId, Member::Settings, Member::Admin,
                                              Member::Categories, Member::Expenses};
-constexpr std::string_view kSettingsMembers[] = {Member::Language, Member::Dark,
-                                                 Member::IncomeDefaults, Member::Currency};
+constexpr std::string_view kSettingsMembers[] = {
+    Member::Language, Member::Dark, Member::IncomeDefaults, Member::Currency, Member::HighContrast};
 constexpr std::string_view kAdminMembers[] = {Member::User, Member::Salt, Member::Hash,
                                               Member::Iterations};
 constexpr std::string_view kCategoryMembers[] = {Member::Id, Member::Type, Member::Name,
@@ -48,7 +48,7 @@ constexpr std::string_view kExpenseMembers[] = {
     Member::Category, Member::Description, Member::Created};
 
 enum { rmNextId, rmSettings, rmAdmin, rmCategories, rmExpenses };
-enum { smLanguage, smDark, smIncomeDefaults, smCurrency };
+enum { smLanguage, smDark, smIncomeDefaults, smCurrency, smHighContrast };
 enum { amUser, amSalt, amHash, amIterations };
 enum { cmId, cmType, cmName, cmIcon, cmColor };
 enum { emId, emType, emDate, emAmount, emCategory, emDescription, emCreated };
@@ -106,6 +106,8 @@ public:
                 FDoc.Dark = b;
             else if (FMember == smIncomeDefaults)
                 FDoc.IncomeDefaults = b;
+            else if (FMember == smHighContrast)
+                FDoc.HighContrast = b;
         }
         return true;
     }

@@ -73,6 +73,9 @@ public:
     std::string Currency = "\u20AC";
     bool Dark = true;
     bool IncomeDefaults = false; // the default income categories were seeded once
+    // Stronger colours for text and borders. Written to the file only when on,
+    // so a file from before it reads and saves unchanged.
+    bool HighContrast = false;
 
     // A store with the defaults above for the given data file; reads nothing.
     explicit TStore(std::string fileName);

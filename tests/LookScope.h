@@ -1,6 +1,6 @@
 #pragma once
-// Guards for the look the interface tests change: the theme and the
-// direction of the interface (see SettingScope.h).
+// Guards for the look the interface tests change: the theme, its contrast
+// and the direction of the interface (see SettingScope.h).
 
 #include "controls/AccessibleEvents_p.h"
 #include "tests/SettingScope.h"
@@ -8,6 +8,7 @@
 #include "theme/UiLanguage.h"
 
 using TThemeScope = TSettingScope<&IsDarkTheme, &SetTheme>;
+using THighContrastScope = TSettingScope<&IsHighContrast, &SetHighContrast>;
 using TDirectionScope = TSettingScope<&UiRightToLeft, &SetUiRightToLeft>;
 // The language together with both directions, the program's and Qt's.
 using TUiLanguageScope = TSettingScope<&ActiveLanguage, &ApplyUiLanguage>;

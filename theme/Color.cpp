@@ -2,12 +2,24 @@
 
 #include <QByteArray>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 
 namespace {
+
+// An sRGB channel as linear light.
+double LinearChannel(int channel) {
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double RelativeLuminance(const QColor& c) {
+    return 0.2126 * LinearChannel(c.red()) + 0.7152 * LinearChannel(c.green()) +
+           0.0722 * LinearChannel(c.blue());
+}
 
 int BlendChannel(int a, int b, float t) {
     // Single precision and ties-to-even rounding keep results identical to
@@ -28,6 +40,11 @@ constexpr uint32_t kFnvPrime = 0x01000193u;
 QColor Blend(const QColor& a, const QColor& b, float t) {
     return QColor(BlendChannel(a.red(), b.red(), t), BlendChannel(a.green(), b.green(), t),
                   BlendChannel(a.blue(), b.blue(), t));
+}
+
+double WcagContrastRatio(const QColor& a, const QColor& b) {
+    const double la = RelativeLuminance(a), lb = RelativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 QRgb ColorToPixel(const QColor& c, int alpha) {

@@ -14,6 +14,11 @@
 // gives B. The result is opaque.
 QColor Blend(const QColor& a, const QColor& b, float t);
 
+// The contrast ratio of two colours by their relative luminance (WCAG 2):
+// 1 for equal colours up to 21 for black and white, in either order. Text
+// wants 4.5:1 against what it stands on, a control's outline 3:1.
+double WcagContrastRatio(const QColor& a, const QColor& b);
+
 // The pixel of the drawing layer: blue in bits 0-7, green 8-15, red 16-23,
 // alpha 24-31 (the same layout as QRgb).
 QRgb ColorToPixel(const QColor& c, int alpha = 255);

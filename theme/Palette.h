@@ -27,7 +27,7 @@ enum TPaletteRole : int {
     prAccent = 9,     // primary buttons, focus rings, selection
     prAccentHover = 10,
     prAccentSoft = 11, // selected backgrounds (tint of the accent)
-    prOnAccent = 12,   // text and icons on accent fills
+    prOnAccent = 12,   // text and icons on accent and danger fills, the knob on accent
     prDanger = 13,
     prDangerSoft = 14, // danger tint
     prSuccess = 15,
@@ -41,10 +41,19 @@ inline constexpr int kPaletteRoleCount = 17;
 QColor Palette(TPaletteRole role);
 
 // Builds the light or the dark palette, including the two tints computed with
-// Blend. Notifies nobody: callers repaint (RepaintTree). The dark palette is
-// active from program start until the first call.
+// Blend, in the contrast chosen by SetHighContrast, and hands it on to Qt's
+// own widgets (ApplyStockPalette). Our controls are not notified: callers
+// repaint (RepaintTree). The dark palette is active from program start until
+// the first call.
 void SetTheme(bool dark);
 bool IsDarkTheme();
+
+// Switches both palettes to their high-contrast variants, or back; the theme
+// stays as it is. In them every text role reads at 4.5:1 or more on every
+// fill it is drawn on and every control boundary at 3:1 (WCAG 2 ratios).
+// Rebuilds and hands on the palette as SetTheme does. Off until set.
+void SetHighContrast(bool highContrast);
+bool IsHighContrast();
 
 // True while the UI language is written right to left. Set by whoever applies
 // a language (ApplyUiLanguage); read by every control and by the text

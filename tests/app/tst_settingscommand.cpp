@@ -1,5 +1,6 @@
 // The settings command on the real window: what Save applies (the currency
-// on every amount, the theme, the language by rebuilding the window) and
+// on every amount, the theme and the high contrast, the language by
+// rebuilding the window), that the stored contrast holds from the start, and
 // that Cancel changes and writes nothing unless an import already ran.
 
 #include "AppTestSupport.h"
@@ -59,6 +60,7 @@ class TestSettingsCommand : public QObject {
 
     TAppTestScope FScope;
     TThemeScope FTheme{false};
+    THighContrastScope FContrast{false};
     TUiLanguageScope FUiLanguage{lgEnglish};
 
 private slots:
@@ -72,6 +74,7 @@ private slots:
 
     void saveApplies_data();
     void saveApplies();
+    void storedHighContrastHoldsFromTheStart();
     void languageChangeRebuildsWithoutToast();
     void cancelChangesAndWritesNothing_data();
     void cancelChangesAndWritesNothing();
@@ -82,13 +85,17 @@ private slots:
 void TestSettingsCommand::saveApplies_data() {
     QTest::addColumn<QString>("currency");
     QTest::addColumn<bool>("toggleDark");
-    QTest::newRow("the currency") << QStringLiteral("Lek") << false;
-    QTest::newRow("the dark theme") << QString() << true;
+    QTest::addColumn<bool>("toggleContrast");
+    QTest::newRow("the currency") << QStringLiteral("Lek") << false << false;
+    QTest::newRow("the dark theme") << QString() << true << false;
+    QTest::newRow("the high contrast") << QString() << false << true;
+    QTest::newRow("both") << QString() << true << true;
 }
 
 void TestSettingsCommand::saveApplies() {
     QFETCH(QString, currency);
     QFETCH(bool, toggleDark);
+    QFETCH(bool, toggleContrast);
     TMainForm form(DataPath().toStdString());
     SignIn(form);
     QVERIFY(form.SignedIn());
@@ -102,6 +109,10 @@ void TestSettingsCommand::saveApplies() {
         }
         if (toggleDark)
             QTest::mouseClick(DarkToggle(dialog), Qt::LeftButton);
+        if (toggleContrast)
+            QTest::mouseClick(HighContrastToggle(dialog), Qt::LeftButton);
+        // Nothing changes before Save.
+        QVERIFY(!IsDarkTheme() && !IsHighContrast());
         QTest::mouseClick(dialog->OkButton(), Qt::LeftButton);
     });
 
@@ -113,8 +124,14 @@ void TestSettingsCommand::saveApplies() {
     TStore saved(DataPath().toStdString());
     saved.Load();
     QCOMPARE(saved.Dark, toggleDark);
+    QCOMPARE(saved.HighContrast, toggleContrast);
     QCOMPARE(IsDarkTheme(), toggleDark);
-    QCOMPARE(form.palette().color(QPalette::Window).name() != lightPage, toggleDark);
+    QCOMPARE(IsHighContrast(), toggleContrast);
+    QCOMPARE(form.palette().color(QPalette::Window).name() != lightPage,
+             toggleDark || toggleContrast);
+    // Qt's own widgets got the new colours too.
+    QCOMPARE(QApplication::palette().color(QPalette::Window), Palette(prPage));
+    QCOMPARE(QApplication::palette().color(QPalette::Highlight), Palette(prAccent));
     if (currency.isNull()) {
         QCOMPARE(saved.Currency, std::string("\u20AC"));
         return;
@@ -129,6 +146,29 @@ void TestSettingsCommand::saveApplies() {
         QVERIFY2(list->RowText(row).contains(currency), qPrintable(list->RowText(row)));
         QVERIFY(!list->RowText(row).contains(QStringLiteral("\u20AC")));
     }
+}
+
+void TestSettingsCommand::storedHighContrastHoldsFromTheStart() {
+    // The login screen already shows it; the theme button keeps it.
+    {
+        TStore store(DataPath().toStdString());
+        store.Load();
+        store.HighContrast = true;
+        store.Save();
+    }
+    TMainForm form(DataPath().toStdString());
+    QVERIFY(IsHighContrast());
+    QVERIFY(!IsDarkTheme());
+    QCOMPARE(QApplication::palette().color(QPalette::Window), Palette(prPage));
+    SignIn(form);
+    Part<TModernButton>(form, mainparts::kThemeButton)->Click();
+    QVERIFY(IsDarkTheme());
+    QVERIFY(IsHighContrast());
+    QCOMPARE(form.palette().color(QPalette::Window), Palette(prPage));
+    TStore saved(DataPath().toStdString());
+    saved.Load();
+    QVERIFY(saved.Dark);
+    QVERIFY(saved.HighContrast);
 }
 
 void TestSettingsCommand::languageChangeRebuildsWithoutToast() {
@@ -166,8 +206,8 @@ void TestSettingsCommand::languageChangeRebuildsWithoutToast() {
 void TestSettingsCommand::cancelChangesAndWritesNothing_data() {
     QTest::addColumn<bool>("everything");
     QTest::addColumn<bool>("escape");
-    QTest::newRow("dark on, Cancel: stays light") << false << false;
-    QTest::newRow("language, currency and theme changed, Escape") << true << true;
+    QTest::newRow("dark and high contrast on, Cancel: stay off") << false << false;
+    QTest::newRow("language, currency, theme and contrast changed, Escape") << true << true;
 }
 
 void TestSettingsCommand::cancelChangesAndWritesNothing() {
@@ -182,6 +222,7 @@ void TestSettingsCommand::cancelChangesAndWritesNothing() {
 
     OpenSettings(form, [&](TSettingsDialog* dialog) {
         QTest::mouseClick(DarkToggle(dialog), Qt::LeftButton);
+        QTest::mouseClick(HighContrastToggle(dialog), Qt::LeftButton);
         if (everything) {
             QTest::mouseClick(Chip(dialog, lgAlbanian), Qt::LeftButton);
             CurrencyEdit(dialog)->selectAll();
@@ -195,6 +236,7 @@ void TestSettingsCommand::cancelChangesAndWritesNothing() {
     DrainQueue();
 
     QVERIFY(!IsDarkTheme());
+    QVERIFY(!IsHighContrast());
     QCOMPARE(form.palette().color(QPalette::Window).name(), page);
     QCOMPARE(ActiveLanguage(), lgEnglish);
     QCOMPARE(form.Store().Currency, std::string("\u20AC"));

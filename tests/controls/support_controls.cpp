@@ -10,7 +10,6 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 
 namespace controltest {
@@ -38,22 +37,8 @@ QColor Hex(const char* hex) {
     return c;
 }
 
-namespace {
-
-double Linear(int channel) {
-    const double c = channel / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-double Luminance(const QColor& c) {
-    return 0.2126 * Linear(c.red()) + 0.7152 * Linear(c.green()) + 0.0722 * Linear(c.blue());
-}
-
-} // namespace
-
 double ContrastRatio(const QColor& a, const QColor& b) {
-    const double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    return WcagContrastRatio(a, b);
 }
 
 std::pair<int, int> InkColumns(const QImage& image, const QRect& area,

@@ -87,18 +87,21 @@ void TestFocusRing::ringContrastsWithItsNeighbours_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("dark");
     QTest::addColumn<TPaletteRole>("hostFill");
+    QTest::addColumn<bool>("highContrast");
     const char* kinds[] = {"primary",    "secondary",      "ghost",        "danger ghost",
                            "danger",     "chip",           "checked chip", "checked tab",
                            "toggle off", "toggle checked", "input frame",  "nav list",
                            "icon picker"};
-    for (const bool dark : {false, true})
-        for (const TPaletteRole fill : {prPage, prSurface, prSidebar})
-            for (const char* kind : kinds)
-                QTest::addRow("%s, %s, on %s", kind, dark ? "dark" : "light",
-                              fill == prPage      ? "page"
-                              : fill == prSurface ? "card"
-                                                  : "sidebar")
-                    << QString(kind) << dark << fill;
+    for (const bool highContrast : {false, true})
+        for (const bool dark : {false, true})
+            for (const TPaletteRole fill : {prPage, prSurface, prSidebar})
+                for (const char* kind : kinds)
+                    QTest::addRow("%s, %s%s, on %s", kind, dark ? "dark" : "light",
+                                  highContrast ? " high contrast" : "",
+                                  fill == prPage      ? "page"
+                                  : fill == prSurface ? "card"
+                                                      : "sidebar")
+                        << QString(kind) << dark << fill << highContrast;
 }
 
 void TestFocusRing::ringContrastsWithItsNeighbours() {
@@ -108,7 +111,9 @@ void TestFocusRing::ringContrastsWithItsNeighbours() {
     QFETCH(QString, kind);
     QFETCH(bool, dark);
     QFETCH(TPaletteRole, hostFill);
+    QFETCH(bool, highContrast);
     const TThemeScope theme(dark);
+    const THighContrastScope contrast(highContrast);
     TSurface host;
     host.SetFillRole(hostFill);
     host.resize(260, 80);

@@ -28,3 +28,7 @@ inline QLineEdit* CurrencyEdit(QWidget* dialog) {
 inline TToggleSwitch* DarkToggle(QWidget* dialog) {
     return SettingsPart<TToggleSwitch>(dialog, settingsparts::kDarkToggle);
 }
+
+inline TToggleSwitch* HighContrastToggle(QWidget* dialog) {
+    return SettingsPart<TToggleSwitch>(dialog, settingsparts::kHighContrastToggle);
+}

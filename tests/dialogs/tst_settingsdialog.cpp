@@ -1,6 +1,6 @@
 // The settings dialog driven through its Execute as the settings command
-// runs it: what Save and Cancel hand back for the language, the currency and
-// the theme, the layout in both directions, the version line, the names
+// runs it: what Save and Cancel hand back for the language, the currency,
+// the theme and the high contrast, the layout in all three languages, the version line, the names
 // assistive tools read, and the account and data buttons.
 
 #include "controls/Button.h"
@@ -15,6 +15,7 @@
 #include "tests/dialogs/SettingsDialogParts.h"
 #include "theme/Icons.h"
 #include "theme/Scale.h"
+#include "theme/Text.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -34,23 +35,21 @@ QRect DesignRect(int x, int y, int w, int h) {
     return QRect(Scale(x), Scale(y), Scale(w), Scale(h));
 }
 
-// What Execute handed back. The out values start different from anything the
+// What Execute handed back. DataChanged starts different from anything the
 // dialog could answer, so an untouched one shows.
 struct TOutcome {
     bool Saved = false;
-    TLanguage Language = lgEnglish;
-    std::string Currency = "\u20AC";
-    bool Dark = false;
+    TSettingsChoice Choice{lgEnglish, "\u20AC", false, false};
     bool DataChanged = true;
 };
 
-// Runs the dialog modally with English, "€" and the light theme coming in;
-// Action drives the open dialog and must close it.
+// Runs the dialog modally with English, "€", the light theme and the
+// standard contrast coming in; Action drives the open dialog and must close
+// it.
 TOutcome RunDialog(TStore& store, std::function<void(TSettingsDialog*)> action) {
     TOutcome outcome;
     WhenModal<TSettingsDialog>(std::move(action));
-    outcome.Saved = TSettingsDialog::Execute(nullptr, store, outcome.Language, outcome.Currency,
-                                             outcome.Dark, outcome.DataChanged);
+    outcome.Saved = TSettingsDialog::Execute(nullptr, store, outcome.Choice, outcome.DataChanged);
     return outcome;
 }
 
@@ -89,39 +88,52 @@ private slots:
 void TestSettingsDialog::saveAndCancel_data() {
     QTest::addColumn<int>("chip"); // -1: none clicked
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<bool>("toggle");
+    QTest::addColumn<QString>("toggles"); // "dark", "contrast", "both" or none
     QTest::addColumn<QString>("close");
     QTest::addColumn<bool>("saved");
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("currency");
     QTest::addColumn<bool>("dark");
+    QTest::addColumn<bool>("highContrast");
 
     const QString euro = QStringLiteral("\u20AC");
     const QString none;
     QTest::newRow("Shqip chip, Cancel: the language stays")
-        << 1 << none << false << "cancel" << false << int(lgEnglish) << euro << false;
+        << 1 << none << none << "cancel" << false << int(lgEnglish) << euro << false << false;
     QTest::newRow("Arabic chip, Save")
-        << 2 << none << false << "save" << true << int(lgArabic) << euro << false;
+        << 2 << none << none << "save" << true << int(lgArabic) << euro << false << false;
     QTest::newRow("dark on, Cancel: stays light")
-        << -1 << none << true << "cancel" << false << int(lgEnglish) << euro << false;
-    QTest::newRow("dark on, Save")
-        << -1 << none << true << "save" << true << int(lgEnglish) << euro << true;
+        << -1 << none << "dark"
+        << "cancel" << false << int(lgEnglish) << euro << false << false;
+    QTest::newRow("dark on, Save") << -1 << none << "dark"
+                                   << "save" << true << int(lgEnglish) << euro << true << false;
+    QTest::newRow("high contrast on, Cancel: stays off")
+        << -1 << none << "contrast"
+        << "cancel" << false << int(lgEnglish) << euro << false << false;
+    QTest::newRow("high contrast on, Save: the theme stays light")
+        << -1 << none << "contrast"
+        << "save" << true << int(lgEnglish) << euro << false << true;
+    QTest::newRow("both on, Save") << -1 << none << "both"
+                                   << "save" << true << int(lgEnglish) << euro << true << true;
     QTest::newRow("padded Lek, Save: trimmed")
-        << -1 << "  Lek  " << false << "save" << true << int(lgEnglish) << "Lek" << false;
-    QTest::newRow("CHF fits") << -1 << "CHF" << false << "save" << true << int(lgEnglish) << "CHF"
-                              << false;
+        << -1 << "  Lek  " << none << "save" << true << int(lgEnglish) << "Lek" << false << false;
+    QTest::newRow("CHF fits") << -1 << "CHF" << none << "save" << true << int(lgEnglish) << "CHF"
+                              << false << false;
     QTest::newRow("a long name stops at 8 characters")
-        << -1 << "Swiss francs" << false << "save" << true << int(lgEnglish) << "Swiss fr" << false;
+        << -1 << "Swiss francs" << none << "save" << true << int(lgEnglish) << "Swiss fr" << false
+        << false;
     QTest::newRow("Enter in the currency field saves")
-        << -1 << "$" << false << "enter" << true << int(lgEnglish) << "$" << false;
+        << -1 << "$" << none << "enter" << true << int(lgEnglish) << "$" << false << false;
     QTest::newRow("everything changed, Escape: nothing handed back")
-        << 2 << "Lek" << true << "escape" << false << int(lgEnglish) << euro << false;
+        << 2 << "Lek"
+        << "both"
+        << "escape" << false << int(lgEnglish) << euro << false << false;
 }
 
 void TestSettingsDialog::saveAndCancel() {
     QFETCH(int, chip);
     QFETCH(QString, typed);
-    QFETCH(bool, toggle);
+    QFETCH(QString, toggles);
     QFETCH(QString, close);
     std::vector<bool> chipsChecked;
     const TOutcome outcome = RunDialog(FStore, [&](TSettingsDialog* dialog) {
@@ -135,8 +147,10 @@ void TestSettingsDialog::saveAndCancel() {
             currency->selectAll();
             QTest::keyClicks(currency, typed);
         }
-        if (toggle)
+        if (toggles == "dark" || toggles == "both")
             QTest::mouseClick(DarkToggle(dialog), Qt::LeftButton);
+        if (toggles == "contrast" || toggles == "both")
+            QTest::mouseClick(HighContrastToggle(dialog), Qt::LeftButton);
         if (close == "save")
             QTest::mouseClick(dialog->OkButton(), Qt::LeftButton);
         else if (close == "cancel")
@@ -153,9 +167,10 @@ void TestSettingsDialog::saveAndCancel() {
             QCOMPARE(chipsChecked[size_t(i)], i == chip);
     }
     QTEST(outcome.Saved, "saved");
-    QTEST(int(outcome.Language), "language");
-    QTEST(QString::fromStdString(outcome.Currency), "currency");
-    QTEST(outcome.Dark, "dark");
+    QTEST(int(outcome.Choice.Language), "language");
+    QTEST(QString::fromStdString(outcome.Choice.Currency), "currency");
+    QTEST(outcome.Choice.Dark, "dark");
+    QTEST(outcome.Choice.HighContrast, "highContrast");
     // Nothing was imported: reported so on Save and on Cancel alike.
     QVERIFY(!outcome.DataChanged);
 }
@@ -163,14 +178,14 @@ void TestSettingsDialog::saveAndCancel() {
 void TestSettingsDialog::longStoredCurrencyIsKept() {
     // Only an edited data file holds a symbol over the limit; saving the
     // dialog untouched must not cut it.
-    TLanguage language = lgEnglish;
-    std::string currency = "Swiss francs";
-    bool dark = false;
+    TSettingsChoice choice{lgEnglish, "Swiss francs", false, true};
     bool dataChanged = false;
     WhenModal<TSettingsDialog>(
         [](TSettingsDialog* dialog) { QTest::mouseClick(dialog->OkButton(), Qt::LeftButton); });
-    QVERIFY(TSettingsDialog::Execute(nullptr, FStore, language, currency, dark, dataChanged));
-    QCOMPARE(currency, std::string("Swiss francs"));
+    QVERIFY(TSettingsDialog::Execute(nullptr, FStore, choice, dataChanged));
+    QCOMPARE(choice.Currency, std::string("Swiss francs"));
+    // The untouched high contrast comes back as it went in.
+    QVERIFY(choice.HighContrast);
 }
 
 void TestSettingsDialog::blankCurrencyIsRefused_data() {
@@ -200,19 +215,21 @@ void TestSettingsDialog::blankCurrencyIsRefused() {
     QVERIFY(stayedOpen);
     QVERIFY(focusedCurrency);
     QVERIFY(outcome.Saved);
-    QCOMPARE(outcome.Currency, std::string("Lek"));
+    QCOMPARE(outcome.Choice.Currency, std::string("Lek"));
 }
 
 void TestSettingsDialog::layout_data() {
-    QTest::addColumn<bool>("rightToLeft");
-    QTest::newRow("left to right") << false;
-    QTest::newRow("right to left") << true;
+    QTest::addColumn<int>("language");
+    QTest::newRow("English, left to right") << int(lgEnglish);
+    QTest::newRow("Albanian, left to right") << int(lgAlbanian);
+    QTest::newRow("Arabic, right to left") << int(lgArabic);
 }
 
 void TestSettingsDialog::layout() {
-    QFETCH(bool, rightToLeft);
-    const TUiLanguageScope language(rightToLeft ? lgArabic : lgEnglish);
-    TSettingsDialog dialog(nullptr, FStore, lgAlbanian, "Lek", true);
+    QFETCH(int, language);
+    const bool rightToLeft = language == lgArabic;
+    const TUiLanguageScope uiLanguage{TLanguage(language)};
+    TSettingsDialog dialog(nullptr, FStore, {lgAlbanian, "Lek", true, false});
     dialog.setAttribute(Qt::WA_DontShowOnScreen);
     dialog.show();
     QCOMPARE(dialog.size(), QSize(480, 616));
@@ -232,9 +249,18 @@ void TestSettingsDialog::layout() {
     QCOMPARE(currency->Icon(), ikWallet);
     QCOMPARE(currency->Text(), QStringLiteral("Lek"));
     QCOMPARE(dialog.focusWidget(), currency->Edit());
+    // The two toggles share a row; each caption fits its half in every
+    // language (the track and its gap take the first 48 pixels).
     auto* dark = DarkToggle(&dialog);
-    QCOMPARE(dark->geometry(), placed(28, 238, 424, 28));
+    auto* contrast = HighContrastToggle(&dialog);
+    QCOMPARE(dark->geometry(), placed(28, 238, 200, 28));
+    QCOMPARE(contrast->geometry(), placed(252, 238, 200, 28));
     QVERIFY(dark->Checked());
+    QVERIFY(!contrast->Checked());
+    QCOMPARE(dark->x() < contrast->x(), !rightToLeft);
+    for (TToggleSwitch* toggle : {dark, contrast})
+        QVERIFY2(MeasureText(toggle->Caption(), TTextFont(10)) <= toggle->width() - Scale(48),
+                 qPrintable(toggle->Caption()));
     auto* account = SettingsPart<TTextLabel>(&dialog, settingsparts::kAccountLabel);
     QCOMPARE(account->geometry(), placed(30, 310, 424, 22));
     QCOMPARE(account->Caption(), QString::fromStdString(TrFmt(sSignedInAs, "owner")));
@@ -249,8 +275,10 @@ void TestSettingsDialog::layout() {
     QCOMPARE(importButton->geometry(),
              placed(28 + exportButton->width() + 10, 462, importButton->width(), 40));
     QCOMPARE(importButton->Icon(), ikFolder);
-    // In Arabic the import button stands to the left of the export button.
+    // In Arabic the import button stands to the left of the export button;
+    // in every language both fit the content's width.
     QCOMPARE(importButton->x() < exportButton->x(), rightToLeft);
+    QVERIFY(exportButton->width() + Scale(10) + importButton->width() <= Scale(424));
     QCOMPARE(SettingsPart<TTextLabel>(&dialog, settingsparts::kVersionLabel)->geometry(),
              placed(30, 526, 424, 20));
 
@@ -262,7 +290,7 @@ void TestSettingsDialog::layout() {
 }
 
 void TestSettingsDialog::versionLine() {
-    TSettingsDialog dialog(nullptr, FStore, lgEnglish, "\u20AC", false);
+    TSettingsDialog dialog(nullptr, FStore, {lgEnglish, "\u20AC", false, false});
     auto* version = SettingsPart<TTextLabel>(&dialog, settingsparts::kVersionLabel);
     QCOMPARE(version->Caption(),
              QStringLiteral("Quorvel 1.0.0  \u00B7  Zelvane (zelvane.example)"));
@@ -273,7 +301,7 @@ void TestSettingsDialog::versionLine() {
 }
 
 void TestSettingsDialog::accessibility() {
-    TSettingsDialog dialog(nullptr, FStore, lgEnglish, "\u20AC", false);
+    TSettingsDialog dialog(nullptr, FStore, {lgEnglish, "\u20AC", false, true});
     const auto name = [](QWidget* widget) {
         return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
     };
@@ -292,6 +320,14 @@ void TestSettingsDialog::accessibility() {
     QAccessibleInterface* dark = QAccessible::queryAccessibleInterface(DarkToggle(&dialog));
     QCOMPARE(dark->role(), QAccessible::CheckBox);
     QCOMPARE(dark->text(QAccessible::Name), QStringLiteral("Dark theme"));
+    QAccessibleInterface* contrast =
+        QAccessible::queryAccessibleInterface(HighContrastToggle(&dialog));
+    QCOMPARE(contrast->role(), QAccessible::CheckBox);
+    QCOMPARE(contrast->text(QAccessible::Name), QStringLiteral("High contrast"));
+    QCOMPARE(contrast->text(QAccessible::Description),
+             QStringLiteral("Stronger colours for text and borders"));
+    QVERIFY(contrast->state().checked);
+    QVERIFY(!dark->state().checked);
     QCOMPARE(name(SettingsPart<TModernButton>(&dialog, settingsparts::kChangeLoginButton)),
              QStringLiteral("Change username or password"));
     QCOMPARE(name(SettingsPart<TModernButton>(&dialog, settingsparts::kExportButton)),

@@ -20,6 +20,31 @@ TDateTime FixedNow() {
 }
 constexpr TDate kToday{2025, 3, 7};
 
+// The lists of a written document with one category and one entry, from the
+// line after the settings (or the account) to the end.
+const char kEntriesText[] = R"(
+  "categories": [
+    {
+      "id": 1,
+      "type": "expense",
+      "name": "Food",
+      "icon": "food",
+      "color": "#F97316"
+    }
+  ],
+  "expenses": [
+    {
+      "id": 2,
+      "type": "expense",
+      "date": "2025-03-01",
+      "amount": 1250,
+      "category": 1,
+      "description": "Lunch",
+      "created": "2025-03-07"
+    }
+  ]
+})";
+
 } // namespace
 
 class TDataFileTest : public QObject {
@@ -285,31 +310,38 @@ private slots:
         QTest::addColumn<bool>("dark");
         QTest::addColumn<bool>("incomeDefaults");
         QTest::addColumn<QString>("currency");
+        QTest::addColumn<bool>("highContrast");
         QTest::addColumn<QString>("user");
         QTest::addColumn<int>("iterations");
         // The store starts with language "ar", dark false, incomeDefaults true,
-        // currency "$", user "old" and 7 iterations.
+        // currency "$", highContrast true, user "old" and 7 iterations.
         QTest::newRow("all members")
             << R"({"settings": {"language": "sq", "dark": true, "incomeDefaults": false,
-                   "currency": "Lek"}, "admin": {"user": "admin", "salt": "ab", "hash": "cd",
-                   "iterations": 1000}})"
-            << "sq" << true << false << "Lek"
-            << "admin" << 1000;
-        QTest::newRow("both absent keep the fields") << "{}"
-                                                     << "ar" << false << true << "$"
-                                                     << "old" << 7;
+                   "currency": "Lek", "highContrast": true}, "admin": {"user": "admin",
+                   "salt": "ab", "hash": "cd", "iterations": 1000}})"
+            << "sq" << true << false << "Lek" << true << "admin" << 1000;
+        QTest::newRow("both absent keep the fields")
+            << "{}"
+            << "ar" << false << true << "$" << true << "old" << 7;
         QTest::newRow("empty objects") << R"({"settings": {}, "admin": {}})"
-                                       << "ar" << false << false << "$"
-                                       << "" << 300000;
+                                       << "ar" << false << false << "$" << false << "" << 300000;
         QTest::newRow("wrong types")
             << R"({"settings": {"language": 1, "dark": "yes", "incomeDefaults": 1,
-                   "currency": null}, "admin": {"user": 5, "iterations": "9"}})"
-            << "ar" << false << false << "$"
-            << "" << 300000;
-        QTest::newRow("iterations in low 32 bits")
-            << R"({"admin": {"iterations": 4294967296000}})"
-            << "ar" << false << true << "$"
-            << "" << int(int32_t(uint32_t(4294967296000ULL)));
+                   "currency": null, "highContrast": "yes"}, "admin": {"user": 5,
+                   "iterations": "9"}})"
+            << "ar" << false << false << "$" << false << "" << 300000;
+        QTest::newRow("high contrast as a number or an object is off")
+            << R"({"settings": {"highContrast": 1}, "admin": {"highContrast": true}})"
+            << "ar" << false << false << "$" << false << "" << 300000;
+        QTest::newRow("high contrast off, then repeated on: the first counts")
+            << R"({"settings": {"highContrast": false, "highContrast": true}})"
+            << "ar" << false << false << "$" << false << "old" << 7;
+        QTest::newRow("high contrast before the other members")
+            << R"({"settings": {"highContrast": true, "language": "sq"}})"
+            << "sq" << false << false << "$" << true << "old" << 7;
+        QTest::newRow("iterations in low 32 bits") << R"({"admin": {"iterations": 4294967296000}})"
+                                                   << "ar" << false << true << "$" << true << ""
+                                                   << int(int32_t(uint32_t(4294967296000ULL)));
     }
     void settingsAndAccount() {
         QFETCH(QString, document);
@@ -317,6 +349,7 @@ private slots:
         QFETCH(bool, dark);
         QFETCH(bool, incomeDefaults);
         QFETCH(QString, currency);
+        QFETCH(bool, highContrast);
         QFETCH(QString, user);
         QFETCH(int, iterations);
         TStore store(PathOf("data.json"));
@@ -324,6 +357,7 @@ private slots:
         store.Dark = false;
         store.IncomeDefaults = true;
         store.Currency = "$";
+        store.HighContrast = true;
         store.AdminUser = "old";
         store.Iterations = 7;
         LoadText(store, document.toStdString());
@@ -331,6 +365,7 @@ private slots:
         QCOMPARE(store.Dark, dark);
         QCOMPARE(store.IncomeDefaults, incomeDefaults);
         QCOMPARE(QString::fromStdString(store.Currency), currency);
+        QCOMPARE(store.HighContrast, highContrast);
         QCOMPARE(QString::fromStdString(store.AdminUser), user);
         QCOMPARE(store.Iterations, iterations);
     }
@@ -438,28 +473,7 @@ private slots:
         store.Hash = "cd";
         store.AdminUser = "admin";
         store.Iterations = 300000;
-        const std::string entries = R"(
-  "categories": [
-    {
-      "id": 1,
-      "type": "expense",
-      "name": "Food",
-      "icon": "food",
-      "color": "#F97316"
-    }
-  ],
-  "expenses": [
-    {
-      "id": 2,
-      "type": "expense",
-      "date": "2025-03-01",
-      "amount": 1250,
-      "category": 1,
-      "description": "Lunch",
-      "created": "2025-03-07"
-    }
-  ]
-})";
+        const std::string entries = kEntriesText;
         QCOMPARE(store.BuildDocument(true), std::string(R"({
   "format": 1,
   "app": "Quorvel",
@@ -485,6 +499,55 @@ private slots:
     "currency": "€"
   },
   "exported": "2025-03-07 09:05",)") + entries);
+
+        // High contrast is the settings' last member, written only when on,
+        // and stays out of the export like the other personal settings.
+        store.HighContrast = true;
+        const std::string full = store.BuildDocument(true);
+        QVERIFY(full.find(R"(    "currency": "€",
+    "highContrast": true
+  },
+  "admin": {)") != std::string::npos);
+        QVERIFY(store.BuildDocument(false).find("highContrast") == std::string::npos);
+    }
+
+    void loadAndSaveKeepTheFileByteForByte_data() {
+        QTest::addColumn<QString>("settings");
+        QTest::addColumn<bool>("highContrast");
+        // A file written before high contrast existed carries no such member
+        // and must come back exactly as it was.
+        QTest::newRow("without high contrast") << R"("language": "sq",
+    "dark": false,
+    "incomeDefaults": true,
+    "currency": "Lek")" << false;
+        QTest::newRow("with high contrast on") << R"("language": "en",
+    "dark": true,
+    "incomeDefaults": false,
+    "currency": "€",
+    "highContrast": true)" << true;
+    }
+    void loadAndSaveKeepTheFileByteForByte() {
+        QFETCH(QString, settings);
+        QFETCH(bool, highContrast);
+        const std::string text = R"({
+  "format": 1,
+  "app": "Quorvel",
+  "nextId": 3,
+  "settings": {
+    )" + settings.toStdString() +
+                                 R"(
+  },
+  "admin": {
+    "user": "admin",
+    "salt": "ab",
+    "hash": "cd",
+    "iterations": 300000
+  },)" + std::string(kEntriesText);
+        TStore store(PathOf("data.json"));
+        LoadText(store, text);
+        QCOMPARE(store.HighContrast, highContrast);
+        store.Save();
+        QCOMPARE(ReadTextFile(store.FileName).value_or(std::string()), text);
     }
 
     void emptyStoreDocument() {

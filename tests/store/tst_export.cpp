@@ -127,6 +127,7 @@ class TestExport : public QObject {
         store->Currency = "Lek";
         store->Dark = false;
         store->IncomeDefaults = true;
+        store->HighContrast = true;
         store->Save();
         return store;
     }
@@ -147,7 +148,7 @@ private slots:
         QVERIFY(text.contains("\"exported\": \"2025-03-07 09:05\""));
         QVERIFY(text.contains("\"currency\": \"Lek\""));
         for (const char* personal : {"\"admin\"", "\"language\"", "\"dark\"", "\"incomeDefaults\"",
-                                     "aabbccdd", "an older export"})
+                                     "\"highContrast\"", "aabbccdd", "an older export"})
             QVERIFY2(!text.contains(personal), personal);
         QVERIFY(!QFile::exists(target + ".bak"));
         QVERIFY(!QFile::exists(target + ".tmp"));
@@ -582,6 +583,8 @@ private slots:
         QCOMPARE(Q(store->Currency), QString("Lek"));
         QCOMPARE(store->Dark, false);
         QCOMPARE(store->IncomeDefaults, true);
+        // The file's settings object holds no high contrast: ours stays on.
+        QCOMPARE(store->HighContrast, true);
     }
 
     void damagedImportFileChangesNothing_data() {

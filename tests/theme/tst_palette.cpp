@@ -3,12 +3,70 @@
 
 #include <QtTest>
 
+#include <cmath>
+#include <initializer_list>
 #include <set>
+#include <vector>
 
 namespace {
 
 QString Hex(const QColor& c) {
     return ColorToHex(c);
+}
+
+QStringList ActiveTable() {
+    QStringList table;
+    for (int role = 0; role < kPaletteRoleCount; ++role)
+        table << Hex(Palette(TPaletteRole(role)));
+    return table;
+}
+
+const char* const kRoleNames[kPaletteRoleCount] = {
+    "page",      "sidebar",    "surface",     "surface-alt", "border",       "input",
+    "text",      "muted text", "faint text",  "accent",      "accent hover", "accent-soft",
+    "on-accent", "danger",     "danger-soft", "success",     "warning",
+};
+
+// What the high-contrast palettes promise, as pairs of roles drawn on one
+// another in the controls: text at 4.5:1, a control's boundary or an icon at
+// 3:1 (WCAG 2).
+constexpr double kText = 4.5, kBoundary = 3.0;
+struct TRolePair {
+    TPaletteRole Front;
+    TPaletteRole Back;
+    double Minimum;
+};
+
+std::vector<TRolePair> HighContrastPairs() {
+    std::vector<TRolePair> pairs;
+    const auto on = [&](TPaletteRole front, std::initializer_list<TPaletteRole> backs,
+                        double minimum) {
+        for (const TPaletteRole back : backs)
+            pairs.push_back({front, back, minimum});
+    };
+    // The three text roles on every fill text sits on.
+    for (const TPaletteRole text : {prText, prTextMuted, prTextFaint})
+        on(text, {prPage, prSidebar, prSurface, prSurfaceAlt, prInput, prAccentSoft}, kText);
+    // Checked chips, links, the selected row's and cell's icons.
+    on(prAccent, {prPage, prSidebar, prSurface, prInput, prAccentSoft}, kText);
+    on(prAccentHover, {prPage, prSidebar, prSurface}, kText);
+    // Primary and danger buttons, their hover.
+    on(prOnAccent, {prAccent, prAccentHover, prDanger}, kText);
+    // Error lines, the danger ghost button with its hover tint; the trash
+    // icon on a hovered or selected row.
+    on(prDanger, {prPage, prSidebar, prSurface, prInput, prDangerSoft}, kText);
+    on(prDanger, {prSurfaceAlt, prAccentSoft}, kBoundary);
+    // Incomes in the list, on a hovered or selected row too.
+    on(prSuccess, {prPage, prSidebar, prSurface, prSurfaceAlt, prAccentSoft}, kText);
+    // The password strength bar.
+    on(prWarning, {prPage, prSidebar, prSurface}, kBoundary);
+    // Outlines, input frames and off tracks; chip and tab fills; selected
+    // fills; the focus ring and the on track beside chips.
+    on(prBorder, {prPage, prSidebar, prSurface, prInput}, kBoundary);
+    on(prSurfaceAlt, {prPage, prSidebar, prSurface}, kBoundary);
+    on(prAccentSoft, {prPage, prSidebar, prSurface}, kBoundary);
+    on(prAccent, {prSurfaceAlt}, kBoundary);
+    return pairs;
 }
 
 } // namespace
@@ -22,6 +80,11 @@ private slots:
     void darkTableRestoredAfterLight();
     void startsDark();
     void outOfRangeRoleIsPage();
+    void highContrastAndThemeAreIndependent();
+    void highContrastRatios_data();
+    void highContrastRatios();
+    void contrastRatio_data();
+    void contrastRatio();
 
     void blend_data();
     void blend();
@@ -44,28 +107,40 @@ private slots:
 
 void TestPalette::tables_data() {
     QTest::addColumn<bool>("dark");
+    QTest::addColumn<bool>("highContrast");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("light") << false
+    QTest::newRow("light") << false << false
                            << QStringList{"#F6F7FB", "#EEF0F6", "#FFFFFF", "#ECEEF5", "#DEE2EB",
                                           "#FFFFFF", "#111827", "#60687A", "#989FAE", "#5B50F0",
                                           "#6E64FF", "#E0E0F9", "#FFFFFF", "#DC2626", "#F3E2E6",
                                           "#059669", "#D97706"};
-    QTest::newRow("dark") << true
+    QTest::newRow("dark") << true << false
                           << QStringList{"#111318", "#0C0E12", "#1A1D24", "#232730", "#2E333F",
                                          "#15181E", "#EDEFF4", "#989FAF", "#626979", "#6C63FF",
                                          "#837CFF", "#25254B", "#FFFFFF", "#F86060", "#3B2125",
                                          "#34D399", "#FBBF24"};
+    // The high-contrast tints are chosen, not blended.
+    QTest::newRow("light high contrast")
+        << false << true
+        << QStringList{"#FFFFFF", "#FFFFFF", "#FFFFFF", "#909097", "#6B6F7A", "#FFFFFF",
+                       "#000000", "#1A1C22", "#22242B", "#180E80", "#2B1CA8", "#8D86DA",
+                       "#FFFFFF", "#7A0000", "#FFE0E0", "#002D0C", "#8A5300"};
+    QTest::newRow("dark high contrast")
+        << true << true
+        << QStringList{"#000000", "#0A0A0C", "#0E0E11", "#62626C", "#80848F", "#000000",
+                       "#FFFFFF", "#EFEFF3", "#E6E6EC", "#E2DFFF", "#EEEDFF", "#615B9E",
+                       "#000000", "#FFB0B0", "#3A0A0A", "#B8F5C8", "#F5B83D"};
 }
 
 void TestPalette::tables() {
     QFETCH(bool, dark);
+    QFETCH(bool, highContrast);
     QFETCH(QStringList, expected);
     const TThemeScope theme(dark);
+    const THighContrastScope contrast(highContrast);
     QCOMPARE(IsDarkTheme(), dark);
-    QStringList actual;
-    for (int role = 0; role < kPaletteRoleCount; ++role)
-        actual << Hex(Palette(TPaletteRole(role)));
-    QCOMPARE(actual, expected);
+    QCOMPARE(IsHighContrast(), highContrast);
+    QCOMPARE(ActiveTable(), expected);
 }
 
 void TestPalette::darkTableRestoredAfterLight() {
@@ -94,6 +169,86 @@ void TestPalette::outOfRangeRoleIsPage() {
     QCOMPARE(Palette(TPaletteRole(-1)), Palette(prPage));
     QCOMPARE(Palette(TPaletteRole(kPaletteRoleCount)), Palette(prPage));
     QCOMPARE(Palette(TPaletteRole(1000000)), Palette(prPage));
+}
+
+void TestPalette::highContrastAndThemeAreIndependent() {
+    // Either switch keeps the other's state, and turning high contrast off
+    // gives back exactly the standard table, its blended tints included.
+    const TThemeScope theme(false);
+    const QStringList light = ActiveTable();
+    SetTheme(true);
+    const QStringList dark = ActiveTable();
+    {
+        const THighContrastScope contrast(true);
+        QVERIFY(IsDarkTheme());
+        const QStringList darkHigh = ActiveTable();
+        QVERIFY(darkHigh != dark);
+        SetTheme(false);
+        QVERIFY(IsHighContrast());
+        QVERIFY(ActiveTable() != light && ActiveTable() != darkHigh);
+        SetTheme(true);
+        QCOMPARE(ActiveTable(), darkHigh);
+    }
+    QVERIFY(!IsHighContrast());
+    QCOMPARE(ActiveTable(), dark);
+    SetTheme(false);
+    QCOMPARE(ActiveTable(), light);
+}
+
+void TestPalette::highContrastRatios_data() {
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<TPaletteRole>("front");
+    QTest::addColumn<TPaletteRole>("back");
+    QTest::addColumn<double>("minimum");
+    for (const bool dark : {false, true})
+        for (const TRolePair& pair : HighContrastPairs())
+            QTest::addRow("%s: %s on %s", dark ? "dark" : "light", kRoleNames[pair.Front],
+                          kRoleNames[pair.Back])
+                << dark << pair.Front << pair.Back << pair.Minimum;
+}
+
+void TestPalette::highContrastRatios() {
+    QFETCH(bool, dark);
+    QFETCH(TPaletteRole, front);
+    QFETCH(TPaletteRole, back);
+    QFETCH(double, minimum);
+    const TThemeScope theme(dark);
+    const THighContrastScope contrast(true);
+    const double ratio = WcagContrastRatio(Palette(front), Palette(back));
+    QVERIFY2(ratio >= minimum, qPrintable(QString("%1 on %2: %3:1")
+                                              .arg(Hex(Palette(front)), Hex(Palette(back)))
+                                              .arg(ratio, 0, 'f', 2)));
+}
+
+void TestPalette::contrastRatio_data() {
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("black on white") << "#000000"
+                                    << "#FFFFFF" << 21.0;
+    QTest::newRow("white on black, either order") << "#FFFFFF"
+                                                  << "#000000" << 21.0;
+    QTest::newRow("equal colours") << "#5B50F0"
+                                   << "#5B50F0" << 1.0;
+    // #767676 is the lightest grey at 4.5:1 on white; #777777 just misses.
+    QTest::newRow("#767676 on white") << "#767676"
+                                      << "#FFFFFF" << 4.54;
+    QTest::newRow("#777777 on white") << "#777777"
+                                      << "#FFFFFF" << 4.48;
+    // Below the linear segment's end (0.04045) the channel is divided by 12.92.
+    QTest::newRow("dark red on black") << "#0A0000"
+                                       << "#000000" << 1.013;
+}
+
+void TestPalette::contrastRatio() {
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(double, expected);
+    QColor ca, cb;
+    QVERIFY(HexToColor(a, ca));
+    QVERIFY(HexToColor(b, cb));
+    const double ratio = WcagContrastRatio(ca, cb);
+    QVERIFY2(std::abs(ratio - expected) < 0.005, qPrintable(QString::number(ratio, 'f', 4)));
 }
 
 void TestPalette::blend_data() {

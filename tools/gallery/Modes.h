@@ -15,6 +15,7 @@ struct TMode {
     bool Dark;
     bool RightToLeft;
     const char* Name; // "light-ltr", "dark-ltr", "light-rtl", "dark-rtl"
+    bool HighContrast = false;
 };
 
 inline constexpr TMode kModes[] = {
@@ -33,8 +34,8 @@ QString SheetName(const QString& base, const TMode& mode, qreal ratio);
 // The widget (already sized) rendered at Ratio over the page colour.
 QImage RenderAt(QWidget* widget, qreal ratio);
 
-// Sets the theme and direction of Mode for its lifetime and restores the
-// previous ones afterwards.
+// Sets the theme, contrast and direction of Mode for its lifetime and
+// restores the previous ones afterwards.
 class TModeScope {
 public:
     explicit TModeScope(const TMode& mode);
@@ -44,6 +45,7 @@ public:
 
 private:
     bool FDark;
+    bool FHighContrast;
     bool FRightToLeft;
 };
 

@@ -1,7 +1,8 @@
 // The whole main window as the program shows it, over a sample data file:
 // the login screen before anyone signed in, and the signed-in main view on
 // the Expenses and the Incomes tab, in the light and the dark theme, in
-// English, Albanian and Arabic (mirrored).
+// English, Albanian and Arabic (mirrored); in high contrast too, in English
+// and Arabic.
 
 #include "tools/gallery/Gallery.h"
 #include "tools/gallery/Modes.h"
@@ -58,10 +59,13 @@ const TSampleEntry kEntries[] = {
 // Everything the window changes process-wide, put back afterwards.
 class TWindowLook {
 public:
-    TWindowLook() : FLanguage(ActiveLanguage()), FDark(IsDarkTheme()), FLabels(StrengthLabels) {}
+    TWindowLook()
+        : FLanguage(ActiveLanguage()), FDark(IsDarkTheme()), FHighContrast(IsHighContrast()),
+          FLabels(StrengthLabels) {}
     ~TWindowLook() {
         StrengthLabels = FLabels;
         ApplyUiLanguage(FLanguage);
+        SetHighContrast(FHighContrast);
         SetTheme(FDark);
     }
     TWindowLook(const TWindowLook&) = delete;
@@ -70,11 +74,20 @@ public:
 private:
     TLanguage FLanguage;
     bool FDark;
+    bool FHighContrast;
     std::array<std::string, 5> FLabels;
 };
 
-// A data file in the language and theme, its categories named in that language.
-void WriteSample(const std::string& path, TLanguage language, bool dark) {
+// The look a window is shot in.
+struct TWindowMode {
+    TLanguage Language;
+    bool Dark;
+    bool HighContrast;
+};
+
+// A data file in the language and look, its categories named in that language.
+void WriteSample(const std::string& path, const TWindowMode& mode) {
+    const TLanguage language = mode.Language;
     ApplyUiLanguage(language);
     TStore store(path);
     store.AdminUser = kUser;
@@ -82,7 +95,8 @@ void WriteSample(const std::string& path, TLanguage language, bool dark) {
     store.Iterations = int32_t(kIterations);
     store.Hash = DeriveHash(kPassword, kSalt, kIterations);
     store.Language = LanguageCodes[language];
-    store.Dark = dark;
+    store.Dark = mode.Dark;
+    store.HighContrast = mode.HighContrast;
     store.SeedExpenseCategories();
     store.SeedIncomeCategories();
     for (const TSampleEntry& sample : kEntries) {
@@ -100,14 +114,15 @@ void Save(TMainForm& form, const QString& outDir, const QString& name) {
     gallery::RenderAt(&form, kRatio).save(QDir(outDir).filePath(name + ".png"));
 }
 
-void Shoot(const QString& outDir, const QString& path, TLanguage language, bool dark) {
+void Shoot(const QString& outDir, const QString& path, const TWindowMode& mode) {
     const TWindowLook look;
-    WriteSample(path.toStdString(), language, dark);
+    WriteSample(path.toStdString(), mode);
     TMainForm form(path.toStdString());
     form.setAttribute(Qt::WA_DontShowOnScreen);
     form.show();
-    const QString suffix =
-        QStringLiteral("-%1-%2").arg(LanguageCodes[language], dark ? "dark" : "light");
+    const QString suffix = QStringLiteral("-%1-%2%3")
+                               .arg(LanguageCodes[mode.Language], mode.Dark ? "dark" : "light",
+                                    mode.HighContrast ? "-hc" : "");
     Save(form, outDir, "mainform-login" + suffix);
 
     form.findChild<TInputFrame*>(QString::fromLatin1(loginparts::kPasswordEdit))
@@ -123,7 +138,10 @@ void MainFormPage(const QString& outDir) {
     const QString path = folder.filePath(QStringLiteral("data.json"));
     for (const TLanguage language : {lgEnglish, lgAlbanian, lgArabic})
         for (const bool dark : {false, true})
-            Shoot(outDir, path, language, dark);
+            Shoot(outDir, path, {language, dark, false});
+    for (const TLanguage language : {lgEnglish, lgArabic})
+        for (const bool dark : {false, true})
+            Shoot(outDir, path, {language, dark, true});
 }
 
 } // namespace

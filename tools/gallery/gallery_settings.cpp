@@ -20,7 +20,7 @@ void SettingsPage(const QString& outDir) {
         // Never saved: the dialog only reads the account's name.
         TStore store("gallery-data.json");
         store.AdminUser = "admin";
-        TSettingsDialog dialog(nullptr, store, ActiveLanguage(), "\u20AC", mode.Dark);
+        TSettingsDialog dialog(nullptr, store, {ActiveLanguage(), "\u20AC", mode.Dark, false});
         dialog.setAttribute(Qt::WA_DontShowOnScreen);
         dialog.show();
         for (const qreal ratio : gallery::kSheetRatios)

@@ -55,12 +55,15 @@ QImage RenderAt(QWidget* widget, qreal ratio) {
     return image;
 }
 
-TModeScope::TModeScope(const TMode& mode) : FDark(IsDarkTheme()), FRightToLeft(UiRightToLeft()) {
+TModeScope::TModeScope(const TMode& mode)
+    : FDark(IsDarkTheme()), FHighContrast(IsHighContrast()), FRightToLeft(UiRightToLeft()) {
+    SetHighContrast(mode.HighContrast);
     SetTheme(mode.Dark);
     SetUiRightToLeft(mode.RightToLeft);
 }
 
 TModeScope::~TModeScope() {
+    SetHighContrast(FHighContrast);
     SetTheme(FDark);
     SetUiRightToLeft(FRightToLeft);
 }
