@@ -16,14 +16,22 @@ bool Usable(const TModernButton* button) {
 TChoiceGroup::TChoiceGroup(TChoiceMove move, QObject* parent) : QObject(parent), FMove(move) {}
 
 void TChoiceGroup::SetButtons(const std::vector<TModernButton*>& buttons) {
-    for (const QPointer<TModernButton>& old : FButtons) {
-        if (old)
+    for (TModernButton* old : FButtons) {
+        if (old) {
             old->removeEventFilter(this);
+            disconnect(old, nullptr, this, nullptr);
+        }
     }
-    FButtons.assign(buttons.begin(), buttons.end());
+    FButtons = buttons;
     int checked = 0;
     for (size_t i = 0; i < FButtons.size(); ++i) {
         FButtons[i]->installEventFilter(this);
+        connect(FButtons[i], &QObject::destroyed, this, [this](QObject* gone) {
+            for (TModernButton*& button : FButtons) {
+                if (button == gone)
+                    button = nullptr;
+            }
+        });
         if (FButtons[i]->Checked())
             checked = int(i);
     }
@@ -66,6 +74,8 @@ int TChoiceGroup::Step(int index, int step) const {
 }
 
 bool TChoiceGroup::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::FocusIn && event->type() != QEvent::KeyPress)
+        return false;
     const int index = IndexOf(watched);
     if (index < 0)
         return false;

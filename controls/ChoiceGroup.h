@@ -11,7 +11,6 @@
 // choice acts at once (a language rebuilds the window), a move only focuses.
 
 #include <QObject>
-#include <QPointer>
 
 #include <vector>
 
@@ -44,6 +43,8 @@ private:
     int IndexOf(const QObject* object) const;
 
     TChoiceMove FMove;
-    std::vector<QPointer<TModernButton>> FButtons;
+    // Plain pointers, each set to null as its button goes (a QPointer of
+    // the subclass would cast a button already half destroyed).
+    std::vector<TModernButton*> FButtons;
     int FCurrent = -1;
 };
