@@ -4,8 +4,6 @@
 #include <pwd.h>
 #include <unistd.h>
 
-namespace {
-
 std::string HomeFolder() {
     if (const char* home = std::getenv("HOME"); home && *home == '/')
         return home;
@@ -14,8 +12,6 @@ std::string HomeFolder() {
         return pw->pw_dir;
     return {};
 }
-
-} // namespace
 
 std::string LocalAppDataFolder() {
     // The XDG rules say a relative XDG_DATA_HOME is invalid and must be ignored.
@@ -27,5 +23,5 @@ std::string LocalAppDataFolder() {
 
 std::string DataFilePath(const std::string& appTitle) {
     const std::string root = LocalAppDataFolder();
-    return root.empty() ? std::string() : root + "/" + appTitle + "/data.json";
+    return root.empty() ? std::string() : root + "/" + appTitle + "/" + kDataFileName;
 }

@@ -5,10 +5,17 @@
 
 #include <string>
 
+// The data file's name inside its folder.
+inline constexpr char kDataFileName[] = "data.json";
+
+// The user's home folder: $HOME when it is an absolute path, else the one
+// the password database gives. Empty when neither is known.
+std::string HomeFolder();
+
 // The per-user data folder root: $XDG_DATA_HOME when it is an absolute path,
 // else $HOME/.local/share. Empty when neither can be determined.
 std::string LocalAppDataFolder();
 
-// <LocalAppDataFolder>/<appTitle>/data.json (the folder is not created here;
+// <LocalAppDataFolder>/<appTitle>/<kDataFileName> (the folder is not created here;
 // saving creates it). Empty when the root folder is unknown.
 std::string DataFilePath(const std::string& appTitle);
