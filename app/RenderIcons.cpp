@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     for (const int size : kAppIconSizes) {
         const QString folder = QStringLiteral("hicolor/%1x%1/apps").arg(size);
         const QString file =
-            root.filePath(folder + QLatin1Char('/') + QLatin1String(kDesktopId) + ".png");
+            root.filePath(folder + QLatin1Char('/') + QLatin1String(kIconName) + ".png");
         if (!root.mkpath(folder) || !AppIconImage(size).save(file, "PNG")) {
             std::fprintf(stderr, "quorvel-render-icons: cannot write %s\n", qPrintable(file));
             return 1;
