@@ -1,6 +1,7 @@
 # Two entry points for a fresh Debian 12 machine:
 #   make run    installs what is missing, builds and starts Quorvel
 #   make test   installs what is missing, builds and runs every test
+# and make package builds the Debian package in the build folder.
 # Without make, ./quorvel.sh run and ./quorvel.sh test install it first.
 # WERROR=ON turns compiler warnings into errors (CI builds that way).
 BUILD       ?= build
@@ -9,8 +10,8 @@ CMAKE_FLAGS ?=
 WERROR      ?= OFF
 JOBS := $(shell nproc)
 
-.PHONY: deps build run test asan-test asan-core-test tsan-test format-check bench gallery \
-        fuzz clean
+.PHONY: deps build run test package asan-test asan-core-test tsan-test format-check bench \
+        gallery fuzz clean
 
 # The package list lives in the script, which works before make is installed.
 deps:
@@ -30,6 +31,11 @@ run: build
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# quorvel_<version>_<arch>.deb in the build folder: the install of the build
+# (stripped), with its dependencies read from the linked libraries.
+package: build
+	cmake --build $(BUILD) --target package
 
 # The same suite under AddressSanitizer + UndefinedBehaviorSanitizer.
 asan-test:

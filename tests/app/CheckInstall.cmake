@@ -2,9 +2,9 @@
 # Installs the build into an emptied PREFIX and checks that the program, its
 # desktop entry and its icons arrive where freedesktop.org desktops look for
 # them, that the entry starts the installed program with the installed icon,
-# and that the AppStream metadata names that entry. When
-# desktop-file-validate and appstreamcli are on the PATH, the entry and the
-# metadata must pass them with nothing to say.
+# that the AppStream metadata names that entry and that the manual page is
+# there. When desktop-file-validate and appstreamcli are on the PATH, the
+# entry and the metadata must pass them with nothing to say.
 
 function(fail message)
     message(FATAL_ERROR "${message}")
@@ -63,6 +63,10 @@ file(READ ${metainfo} text)
 if(NOT text MATCHES "<id>${app_id}</id>"
    OR NOT text MATCHES "<launchable type=\"desktop-id\">${app_id}.desktop</launchable>")
     fail("${metainfo} does not name the application ${app_id} and its entry")
+endif()
+
+if(NOT EXISTS ${datadir}/man/man1/quorvel.1.gz)
+    fail("no manual page at ${datadir}/man/man1/quorvel.1.gz")
 endif()
 
 find_program(validate desktop-file-validate)
