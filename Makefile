@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Two entry points for a fresh Debian 12 machine:
 #   make run    installs what is missing, builds and starts Quorvel
 #   make test   installs what is missing, builds and runs every test
@@ -53,13 +54,19 @@ tsan-test:
 	TSAN_OPTIONS="suppressions=$(CURDIR)/tests/tsan-suppressions.txt halt_on_error=1" \
 	    $(MAKE) test BUILD=build-tsan CMAKE_FLAGS="-DQUORVEL_TSAN=ON -DQUORVEL_GUI=OFF"
 
-# Lists every tracked source that clang-format-14 would change; changes nothing.
+# Lists every tracked source that clang-format-14 would change, and every one
+# without its licence line (tools/spdx.sh); changes nothing.
 format-check: deps
 	@files=$$(git ls-files '*.cpp' '*.h') || exit 1; \
-	out=$$(clang-format-14 --dry-run --Werror $$files 2>&1) && exit 0; \
-	bad=$$(echo "$$out" | sed -n 's/^\([^:]*\):[0-9]*:[0-9]*: error: code should be.*/\1/p' | sort -u); \
-	if [ -z "$$bad" ]; then echo "$$out"; exit 1; fi; \
-	echo "Not formatted (clang-format-14 -i <file>):"; printf '  %s\n' $$bad; exit 1
+	status=0; \
+	if ! out=$$(clang-format-14 --dry-run --Werror $$files 2>&1); then \
+	    status=1; \
+	    bad=$$(echo "$$out" | sed -n 's/^\([^:]*\):[0-9]*:[0-9]*: error: code should be.*/\1/p' | sort -u); \
+	    if [ -z "$$bad" ]; then echo "$$out"; \
+	    else echo "Not formatted (clang-format-14 -i <file>):"; printf '  %s\n' $$bad; fi; \
+	fi; \
+	sh tools/spdx.sh || status=1; \
+	exit $$status
 
 bench: build
 	$(BUILD)/bench/quorvel-bench

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start here on a fresh Debian 12, where not even make may be installed.
 # Installs whatever is missing (as root, or through sudo), then hands over to
 # the Makefile:
@@ -18,7 +19,7 @@ PACKAGES="make build-essential cmake ninja-build qt6-base-dev rapidjson-dev
     dpkg-dev lintian appstream desktop-file-utils"
 
 if [ $# -eq 0 ]; then
-    sed -n '2,10s/^# \{0,1\}//p' "$0" >&2
+    sed -n '3,11s/^# \{0,1\}//p' "$0" >&2
     exit 2
 fi
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's own icon: the brand logo on a transparent square, drawn by
 // the same code as the sidebar's logo so that the two never drift apart. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the program does from its command line to the end of the event loop:
 // the options, the self-test, the data folder, its lock, the main window.

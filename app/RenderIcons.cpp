@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quorvel-render-icons <folder>: writes the application icon as PNG files in
 // the icon theme's layout, <folder>/hicolor/<N>x<N>/apps/quorvel.png, for
 // desktops and tools that do not read SVG icons. Run by the build, so the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DGZIP=<gzip> -DINPUT=<file> -DOUTPUT=<file.gz> -P Gzip.cmake
 # Compresses as Debian wants it: the best compression, and neither the name
 # nor the time of the file in the header, so that two builds of the same

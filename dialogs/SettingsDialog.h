@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TSettingsDialog: what is configured rather than recorded. The UI language,
 // the currency symbol and the dark theme are only chosen here and handed

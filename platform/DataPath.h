@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the program keeps its data file: the user's local application-data
 // folder ($XDG_DATA_HOME, else ~/.local/share), a folder named after the

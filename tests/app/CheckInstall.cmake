@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DBUILD_DIR=<build> -DPREFIX=<folder> -P CheckInstall.cmake
 # Installs the build into an emptied PREFIX and checks that the program, its
 # desktop entry and its icons arrive where freedesktop.org desktops look for

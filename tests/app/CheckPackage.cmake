@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DBUILD_DIR=<build> -DOUT_DIR=<folder> -DCPACK=<cpack> -DVERSION=<x.y.z>
 #       -P CheckPackage.cmake
 # Makes the Debian package of the build as `make package` does, into an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program from its command line to its end, as the entry runs it. The
 // command line: what each option gives, in-process and from the real
 // program, which must answer --version, --help and mistakes without a

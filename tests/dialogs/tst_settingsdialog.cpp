@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings dialog driven through its Execute as the settings command
 // runs it: what Save and Cancel hand back for the language, the currency and
 // the theme, the layout in both directions, the version line, the names
