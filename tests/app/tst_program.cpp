@@ -25,6 +25,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -88,6 +90,13 @@ int Mode(const QString& path) {
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
 }
 
+// The real program ends with the test, also when a failed check or a
+// sanitizer ends the test early: else it would go on holding its lock, and
+// the output that ctest waits for.
+void EndWithTest(QProcess& program) {
+    program.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+}
+
 // Once the program's box is up, notes its text and closes it.
 void AnswerNextBox(QString& shown) {
     QTimer::singleShot(0, [&shown] {
@@ -137,6 +146,7 @@ class TestProgram : public QObject {
             environment.remove(QString::fromLatin1(name));
         environment.insert(QStringLiteral("XDG_DATA_HOME"), xdgDataHome);
         QProcess program;
+        EndWithTest(program);
         program.setProcessEnvironment(environment);
         program.start(QStringLiteral(QUORVEL_APP_BINARY), arguments);
         TRun run;
@@ -336,6 +346,7 @@ private slots:
         QDir(DataFolder()).removeRecursively();
         // The real program, as a user starts it, sits on its first screen.
         QProcess first;
+        EndWithTest(first);
         first.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         first.start(QStringLiteral(QUORVEL_APP_BINARY), {});
         QVERIFY(first.waitForStarted());
@@ -371,6 +382,7 @@ private slots:
         QVERIFY(root.isValid());
         const QString second = root.filePath(QStringLiteral("sets/second"));
         QProcess program;
+        EndWithTest(program);
         program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         program.setWorkingDirectory(root.path());
         program.start(QStringLiteral(QUORVEL_APP_BINARY), {"--data-folder", "sets/second"});
