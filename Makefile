@@ -1,6 +1,8 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Two entry points for a fresh Debian 12 machine:
 #   make run    installs what is missing, builds and starts Quorvel
 #   make test   installs what is missing, builds and runs every test
+# and make package builds the Debian package in the build folder.
 # Without make, ./quorvel.sh run and ./quorvel.sh test install it first.
 # WERROR=ON turns compiler warnings into errors (CI builds that way).
 BUILD       ?= build
@@ -9,8 +11,8 @@ CMAKE_FLAGS ?=
 WERROR      ?= OFF
 JOBS := $(shell nproc)
 
-.PHONY: deps build run test asan-test asan-core-test tsan-test format-check bench gallery \
-        fuzz clean
+.PHONY: deps build run test package asan-test asan-core-test tsan-test format-check bench \
+        gallery fuzz clean
 
 # The package list lives in the script, which works before make is installed.
 deps:
@@ -31,6 +33,11 @@ run: build
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+# quorvel_<version>_<arch>.deb in the build folder: the install of the build
+# (stripped), with its dependencies read from the linked libraries.
+package: build
+	cmake --build $(BUILD) --target package
+
 # The same suite under AddressSanitizer + UndefinedBehaviorSanitizer.
 asan-test:
 	$(MAKE) test BUILD=build-asan BUILD_TYPE=Debug CMAKE_FLAGS="-DQUORVEL_SANITIZE=ON"
@@ -47,13 +54,19 @@ tsan-test:
 	TSAN_OPTIONS="suppressions=$(CURDIR)/tests/tsan-suppressions.txt halt_on_error=1" \
 	    $(MAKE) test BUILD=build-tsan CMAKE_FLAGS="-DQUORVEL_TSAN=ON -DQUORVEL_GUI=OFF"
 
-# Lists every tracked source that clang-format-14 would change; changes nothing.
+# Lists every tracked source that clang-format-14 would change, and every one
+# without its licence line (tools/spdx.sh); changes nothing.
 format-check: deps
 	@files=$$(git ls-files '*.cpp' '*.h') || exit 1; \
-	out=$$(clang-format-14 --dry-run --Werror $$files 2>&1) && exit 0; \
-	bad=$$(echo "$$out" | sed -n 's/^\([^:]*\):[0-9]*:[0-9]*: error: code should be.*/\1/p' | sort -u); \
-	if [ -z "$$bad" ]; then echo "$$out"; exit 1; fi; \
-	echo "Not formatted (clang-format-14 -i <file>):"; printf '  %s\n' $$bad; exit 1
+	status=0; \
+	if ! out=$$(clang-format-14 --dry-run --Werror $$files 2>&1); then \
+	    status=1; \
+	    bad=$$(echo "$$out" | sed -n 's/^\([^:]*\):[0-9]*:[0-9]*: error: code should be.*/\1/p' | sort -u); \
+	    if [ -z "$$bad" ]; then echo "$$out"; \
+	    else echo "Not formatted (clang-format-14 -i <file>):"; printf '  %s\n' $$bad; fi; \
+	fi; \
+	sh tools/spdx.sh || status=1; \
+	exit $$status
 
 bench: build
 	$(BUILD)/bench/quorvel-bench

@@ -1,22 +1,25 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start here on a fresh Debian 12, where not even make may be installed.
 # Installs whatever is missing (as root, or through sudo), then hands over to
 # the Makefile:
 #   ./quorvel.sh run     build and start Quorvel
 #   ./quorvel.sh test    build and run the whole test suite
+#   ./quorvel.sh package build the Debian package build/quorvel_<version>_<arch>.deb
 #   ./quorvel.sh deps    only install what is missing
 # Any other make target and make arguments work too, e.g.
 #   ./quorvel.sh asan-test      ./quorvel.sh test WERROR=ON
 set -eu
 cd "$(dirname "$0")"
 
-# Everything the build, the tests, the fuzz targets and CI use; `make deps`
-# reads it from here too.
+# Everything the build, the package, the tests, the fuzz targets and CI use;
+# `make deps` reads it from here too. README.md says what each is for.
 PACKAGES="make build-essential cmake ninja-build qt6-base-dev rapidjson-dev
-    fonts-noto-core xvfb xauth libgl-dev clang-14 libclang-rt-14-dev clang-format-14"
+    fonts-noto-core xvfb xauth libgl-dev clang-14 libclang-rt-14-dev clang-format-14
+    dpkg-dev lintian appstream desktop-file-utils"
 
 if [ $# -eq 0 ]; then
-    sed -n '2,9s/^# \{0,1\}//p' "$0" >&2
+    sed -n '3,11s/^# \{0,1\}//p' "$0" >&2
     exit 2
 fi
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sums of amounts. Amounts are 64-bit and a crafted data file may hold many
 // near the limits, so sums are accumulated in 128 bits: not even 2^63 entries

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's own icon: the brand logo on a transparent square, drawn by
 // the same code as the sidebar's logo so that the two never drift apart. The
@@ -8,10 +9,15 @@
 
 #include <array>
 
-// The name of the desktop entry (quorvel.desktop) and of the icon the
-// launchers show (quorvel.svg): one name, as freedesktop.org desktops match
-// a running program with its launcher by it.
-inline constexpr char kDesktopId[] = "quorvel";
+// The name of the desktop entry (example.zelvane.Quorvel.desktop), which is
+// also the application's id in its AppStream metadata, reverse DNS from the
+// maker's domain as software centres want it. Desktops match a running
+// program with its launcher by this name.
+inline constexpr char kDesktopId[] = "example.zelvane.Quorvel";
+
+// The name of the icon the launchers show (quorvel.svg and the PNG sizes in
+// the hicolor theme), as the desktop entry's Icon= names it.
+inline constexpr char kIconName[] = "quorvel";
 
 // The square sizes the icon carries, in pixels: what title bars, task bars,
 // window switchers and docks ask for.

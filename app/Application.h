@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TApplication: the application object with the last-resort handler at the
 // event loop's boundary. Every command catches the failures it expects and

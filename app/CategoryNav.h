@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rows of the sidebar's category list and the sums they show, and which
 // row the category filter selects.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The CSV file of the entries the main view shows: the same slice in the
 // same order, as a spreadsheet program opens it directly. UTF-8 with a byte

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which entries belong to the main view's slice, and in which order. The
 // same predicates serve the view, the CSV export and the entry commands

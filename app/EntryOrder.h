@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main view's order of entries, newest first, and the fast ways to sort
 // long lists by it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TExpenseList: the scrollable, custom-drawn list in the middle of the main
 // view. It shows the sorted entries the view hands over, one header row per

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the entry list speaks to assistive technology: the list is a list
 // whose rows are its accessible children, each read like the row itself

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The entry list's design lengths and the small helpers its behaviour and
 // its painting share. Private to the list's own files.

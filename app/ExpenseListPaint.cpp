@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The entry list's painting: the empty state, or the rows in view (shapes
 // into the layer, then their texts) with the scrollbar's thumb and the focus
 // ring. Everything is laid out left to right; the layer and DrawText mirror.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rows of the entry list and the arithmetic of its scrolling, apart from
 // the widget: the sorted entries become one header row per calendar day

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/IdIndex.h"
 
 TIdIndex::TIdIndex(const std::vector<int32_t>& ids) {

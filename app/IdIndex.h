@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small hash index from ids to their place in a list, for the per-entry
 // category lookups of the view: one multiplication and usually one probe,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's lifecycle: loading the store, the sign-in gate with its lock,
 // sign-out, language and theme switches and saving.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TMainForm: the program's one window. It owns the store for the whole run,
 // keeps every entry hidden behind the login screen until the administrator

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's control tree, its docking (leading and trailing sides swap in
 // right-to-left mode) and the wiring of the controls' events.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The category commands of the main window.
 #include "app/MainForm.h"
 

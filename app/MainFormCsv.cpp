@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The CSV export of the entries the main view shows.
 #include "app/CsvExport.h"
 #include "app/MainForm.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The entry commands of the main window: add, edit and delete. Each works
 // on a copy in the entry dialog, so a cancelled dialog leaves the store and
 // the data file untouched; only the store's own operations change records.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings command: the settings dialog, then what it hands back.
 #include "app/ExpenseList.h"
 #include "app/MainForm.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main view's content: Refresh maps the computed slice onto the
 // controls, the view-state handlers, the status strip and the keys.
 

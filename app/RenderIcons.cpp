@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quorvel-render-icons <folder>: writes the application icon as PNG files in
 // the icon theme's layout, <folder>/hicolor/<N>x<N>/apps/quorvel.png, for
 // desktops and tools that do not read SVG icons. Run by the build, so the
@@ -19,7 +20,7 @@ int main(int argc, char** argv) {
     for (const int size : kAppIconSizes) {
         const QString folder = QStringLiteral("hicolor/%1x%1/apps").arg(size);
         const QString file =
-            root.filePath(folder + QLatin1Char('/') + QLatin1String(kDesktopId) + ".png");
+            root.filePath(folder + QLatin1Char('/') + QLatin1String(kIconName) + ".png");
         if (!root.mkpath(folder) || !AppIconImage(size).save(file, "PNG")) {
             std::fprintf(stderr, "quorvel-render-icons: cannot write %s\n", qPrintable(file));
             return 1;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The search box's text as the filter uses it, and the lower-casing that
 // both the query and the searched texts go through.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the main view computes once and reuses while only the view state
 // changes: the lower-cased texts the search looks through (each entry's

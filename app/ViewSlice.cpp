@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ViewSlice.h"
 
 #include "app/EntryFilter.h"

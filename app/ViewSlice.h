@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Everything the main view shows for one view state, computed from the store
 // alone: the entries of the slice in display order, their figures, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the main view shows: one kind of entry, one period, one category
 // filter and one search text. The changes that only depend on the state and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // quorvel-bench: one program, one subcommand per measurement. Each subcommand
 // lives in its own bench_*.cpp and registers itself with QUORVEL_BENCH, and

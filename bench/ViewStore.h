@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The store the view benchmarks work on: N entries spread over five years
 // up to the fixed "now" below, of every category, with texts in the three

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quorvel-bench categories [N...]: the category lookups and additions of a
 // store holding N categories (default 20, 200 and 2000: what a person keeps,
 // a generous hand-made list, and the most an imported file is likely to

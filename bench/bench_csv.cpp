@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quorvel-bench csv N: the CSV export of the all-time Expenses view over a
 // store of N expenses: building the file's text from the slice (filters,
 // sort, one line per entry) and writing it whole to a new file beside an

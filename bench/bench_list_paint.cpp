@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quorvel-bench list-paint N: one paint of the main view's entry list alone,
 // 1180 x 760, offscreen, holding N entries (three a day, newest first), at
 // the top and scrolled to the end; and the SetItems that builds its rows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quorvel-bench paint N: one paint of the signed-in main window, 1180 x 760,
 // offscreen, over a data file of N entries (three a day, one in ten an
 // income), showing this month. The paint touches only what is in view, so it

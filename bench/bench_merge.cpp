@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quorvel-bench merge [N]: a generated store of N entries is exported, and
 // the export file is then merged back into that store (every entry skipped)
 // and into an empty store (every entry imported). Each merge is timed from

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sign-in derivation: PBKDF2-HMAC-SHA256 of "password" with the salt
 // 00 01 .. 0f and 300000 iterations, 32 bytes. Prints the key (so a wrong
 // fast path cannot hide behind a good time) and the median of five runs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quorvel-bench refresh N: times the main view's slice computation (filters,
 // sort, figures, sidebar sums and cards; no painting) over a store of N
 // entries spread over five years: a month view, the all-time view and a

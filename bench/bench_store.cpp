@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quorvel-bench store N [folder]: builds a store of N entries (both kinds,
 // the 11 default categories, varied descriptions), saves it as a data file
 // (fsync included), loads it back and reports the times, the heap the loaded

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # quorvel_library(<target> LIBS <deps...>)
 # Builds every .cpp of the calling folder into one static library.
 # Folders grow file by file, so the list is globbed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TAccessibleRows: the accessible interface of a control whose rows are its
 // accessible children (the sidebar's list, the entry list). Screen readers

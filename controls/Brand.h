@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TBrand: the block at the top of the sidebar: the logo tile and two lines of
 // text (the program's name and who is signed in). Display only.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TModernButton: the program's only push button. One class covers seven
 // looks chosen by Kind, with an optional icon before the caption, hover and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TChoiceGroup: a row of buttons that the keyboard reaches as one stop, the
 // way a group of radio buttons is. Tab lands on the group's current button

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TFieldError: a form's one error line and the field it speaks about.
 // Showing a message writes the line, gives the message to the field as its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TIconPicker: the grid of the 19 category icons (IconChoices, in its
 // order). Its value is the stored name of the selected icon.

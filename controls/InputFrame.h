@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TInputFrame: the rounded, themed frame around every text field. It owns
 // one borderless editor (a one-line QLineEdit or a multi-line QPlainTextEdit),

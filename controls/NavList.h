@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TNavList: the vertical list of the sidebar. Section headers and selectable
 // rows, each row with an icon (plain or on a coloured tile), a caption and a

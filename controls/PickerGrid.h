@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TPickerGrid: the grid both pickers of the category dialog are made of (the
 // icon picker and the colour picker). A fixed number of square cells fills

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TStatCard: one statistic tile of the main view: an icon on a tinted square,
 // a title, a large value and a small subtitle. Display only.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TStrengthBar: the four-segment password strength meter with the level's
 // name beside it. It only shows a level; owners compute it with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TSurface: the panel and card control most screens are built from. A
 // rounded surface is a filled (optionally bordered) rounded rectangle whose

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TSwatchPicker: the colour grid of the category dialog. Cell 0 is the
 // automatic cell ("A": no fixed colour, the category takes the colour of its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TTextLabel: a themed label. The text is the caption; it never takes the
 // keyboard focus.

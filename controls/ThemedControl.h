@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TThemedControl: the base of every custom-drawn control. A control paints
 // every pixel of its rectangle itself (opaque, no background erase; Qt's

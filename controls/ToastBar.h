@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TToastBar: the strip along the bottom of the main window. It shows the
 // status line or a short message with a coloured dot and an optional progress

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TToggleSwitch: an on/off switch with its caption beside it, for yes/no
 // settings. A click (mouse or Space) raises OnClick and then flips Checked,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TWebLink: one line made of an optional plain prefix, a separator and a
 // clickable link text that opens an address in the user's browser. Used for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // AES with a 256-bit key (FIPS-197) and the counter mode of NIST SP 800-38A.
 // Nothing in the program is encrypted with it; the start-up self-test keeps it

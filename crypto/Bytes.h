@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Byte arrays and the small conversions the hashing, the cipher and the
 // account code share: texts to bytes, hex in both directions, a comparison

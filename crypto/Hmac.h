@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // HMAC-SHA256 (RFC 2104, block size 64). A key is processed once into an
 // inner and an outer context; every message then starts from copies of them.

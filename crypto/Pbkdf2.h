@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // PBKDF2 (RFC 8018) with HMAC-SHA256 as the pseudo-random function.
 

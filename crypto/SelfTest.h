@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The known-answer test the program runs at start-up, before any window
 // exists: SHA-256, HMAC, PBKDF2 and AES-256-CTR against published vectors,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // SHA-256 (FIPS 180-4). Every byte of a message passes through the context's
 // block buffer; finishing a hash overwrites the whole context with zeros.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SHA-256 block function on the ARMv8 cryptography extension. This file is
 // built with the extension enabled (see CMakeLists.txt) and contains only the
 // block function, so nothing else can pick up the instructions; it is handed

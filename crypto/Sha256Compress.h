@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The SHA-256 block function and the choice between the portable code and
 // the CPU's SHA instructions. The choice is made once from what the CPU

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds for CPUs this code has no SHA instructions for use the portable
 // block function only.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SHA-256 block function on the x86 SHA extensions. The code is compiled for
 // those instructions function by function, so the rest of the program still
 // runs on CPUs without them; Sha256HardwareCompressor() hands it out only

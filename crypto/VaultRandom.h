@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Random bytes for salts and the self-test, straight from the operating
 // system's generator. There is no fallback generator and no retry after a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TBusyCursor: the hourglass over the whole program while work blocks the
 // event loop (a key derivation, a save), from construction until Release or

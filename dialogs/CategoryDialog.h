@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TCategoryDialog: adds or edits one category's name, icon and colour, with
 // a live preview of how it will look. The caller passes a working copy; on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TCategoryPreview: the tile at the top of the category dialog that shows a
 // category as the sidebar and the entry chips will show it, while the user

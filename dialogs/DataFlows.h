@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two data actions of the settings dialog: exporting the whole data set
 // to a document file, and importing one by merging or replacing. Each asks

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/ExpenseDialog.h"
 #include "dialogs/ExpenseDialog_p.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TExpenseDialog: the one dialog for adding and editing an entry, expense or
 // income. It works on the caller's copy of the entry: the amount (with the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What an error box says about a failure that ended a command: the message
 // the store or the file layer wrote, or, when the memory ran out, a sentence

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The platform's save-file and open-file dialogs, asked through one place so
 // that every flow that picks a file (CSV export, data export and import)

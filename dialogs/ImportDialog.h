@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TImportDialog: shows which file is about to be imported and what it holds,
 // and lets the user choose how: merge it into the current data, or replace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TLoginDialog: changes the administrator's user name, password or both,
 // after the current password was proved, and saves the data file itself.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The object names of the change-login dialog's children, for the tests and
 // the gallery, which reach them with findChild. The dialog's callers only

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TSecretText: a password's UTF-8 bytes for the store's account operations,
 // overwritten with zeros when it goes. Converting a QString to UTF-8 makes a

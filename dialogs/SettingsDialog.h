@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TSettingsDialog: what is configured rather than recorded. The UI language,
 // the currency symbol, the dark theme and the high contrast are only chosen

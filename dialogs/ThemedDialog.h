@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TThemedDialog: the base of every dialog of the program. A fixed-size modal
 // window in the page colour, built in code in left-to-right coordinates:

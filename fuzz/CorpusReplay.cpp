@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Calls a fuzz target's entry point once per saved input, without libFuzzer,
 // so the test suite checks every kept input on every build. Arguments are
 // input files or folders (each regular file directly inside, in name order).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the fuzz targets share: a failed check that names itself, and a
 // private scratch folder for the files a target writes and reads back.

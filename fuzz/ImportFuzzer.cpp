@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Imports one document into another as the import command does, and checks
 // what a merge and a replace promise.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to TStore::Load as a data file. Every input must end
 // in a loaded store or EStoreError, never in a crash, a hang or undefined
 // behaviour. A loaded store must also survive its own round trip: the

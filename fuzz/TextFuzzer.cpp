@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the readers of typed values, ParseAmountText and
 // ParseDateText, in every UI language, and checks what their headers promise:
 // - whatever the text, neither crashes nor reaches undefined behaviour;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Amounts (integers in hundredths of the currency unit) as texts of the
 // current language, and the reader of amounts typed by the user.

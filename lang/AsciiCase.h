@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Letter case for the ASCII letters only. Names, codes and file names fold
 // A-Z and a-z and leave every other byte, UTF-8 sequences included, alone.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Calendar days and local date-times shared by the texts, the store and the
 // views. A day is a proleptic Gregorian civil date without a time of day.

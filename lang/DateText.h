@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Month and weekday names and the date texts of the current language, and the
 // reader of dates typed by the user.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The three UI languages and the table of UI texts. Every text the user reads
 // is named by a TStr identifier and looked up in the current language.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The UI texts of the three languages, identifier by identifier with the
 // languages side by side: the text of identifier i in language l is entry
 // 3 * i + l.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The maker's website: its host is set here and nowhere else. The macro lets
 // the string table join the host into its texts at compile time.

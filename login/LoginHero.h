@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TLoginHero: the header of the login card: the logo on a soft accent disc,
 // a bold title and a muted, word-wrapped subtitle under it, all centred.

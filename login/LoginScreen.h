@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TLoginScreen: what the main window shows while nobody is signed in. A
 // centred card holds the header, the user name and password fields (and, when

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The object names of the login screen's children, for the tests and the
 // gallery, which reach them with findChild. Not part of the screen's

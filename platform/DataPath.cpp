@@ -1,10 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/DataPath.h"
 
 #include <cstdlib>
 #include <pwd.h>
 #include <unistd.h>
-
-namespace {
 
 std::string HomeFolder() {
     if (const char* home = std::getenv("HOME"); home && *home == '/')
@@ -14,8 +13,6 @@ std::string HomeFolder() {
         return pw->pw_dir;
     return {};
 }
-
-} // namespace
 
 std::string LocalAppDataFolder() {
     // The XDG rules say a relative XDG_DATA_HOME is invalid and must be ignored.
@@ -27,5 +24,5 @@ std::string LocalAppDataFolder() {
 
 std::string DataFilePath(const std::string& appTitle) {
     const std::string root = LocalAppDataFolder();
-    return root.empty() ? std::string() : root + "/" + appTitle + "/data.json";
+    return root.empty() ? std::string() : root + "/" + appTitle + "/" + kDataFileName;
 }

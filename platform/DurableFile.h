@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A file written in pieces and forced to the disk as a whole at the end.
 // While it is written, each piece is already handed to the disk, so the final

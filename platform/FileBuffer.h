@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The whole content of a file in one writable block, for readers that parse
 // in place. The block is followed by a number of zero bytes of the caller's

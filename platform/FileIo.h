@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The small file layer under the data file and the exports: folders, deletes,
 // renames that never overwrite, folder syncs and paths. The calls report

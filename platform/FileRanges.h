@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A file opened for reading parts of it, from several threads at once: a
 // large data file is read piece by piece by the threads that parse it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One running program per data folder. Two programs on the same data file
 // would each save their own copy of the store, and each save would erase

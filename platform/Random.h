@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Random bytes from the kernel's cryptographic generator (getrandom(2)).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Opening a file that is to be read whole (the data file, a file to import).
 // Such a path may name anything: a pipe, whose open waits for a writer that

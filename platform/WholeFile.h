@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writing a file the user picked (an export) so that it is either the whole
 // new content or left as it was: the content goes to a new temporary file

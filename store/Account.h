@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The administrator account: one user name and a salted PBKDF2-HMAC-SHA256
 // key of the password, kept in the store's AdminUser, Salt, Hash and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The data file: reading it into the store (Load), writing the store as the
 // data-file or export document (BuildDocument, Save), and replacing a file on
 // disk without ever leaving a half-written one (WriteFileSafely).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The day texts of the data file and the export.
 
 #include "store/DayText.h"

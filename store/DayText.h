@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The day texts of the data file and the export: "yyyy-mm-dd" and the
 // export's moment.

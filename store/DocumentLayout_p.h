@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The data file's names and layout, shared by the writer and the reader: the
 // member names, the kind texts, the indentation, and the text between two

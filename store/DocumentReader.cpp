@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a data-file or export document: the parser's events go straight
 // into plain lists (TDocument), which reach a store only once the whole text
 // has parsed. A large file is parsed in pieces on several threads

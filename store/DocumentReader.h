@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading a data-file or export document into plain lists, before anything
 // of it reaches a store.

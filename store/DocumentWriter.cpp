@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing a store as an indented JSON document, handed to the sink in
 // pieces while it is being written.
 

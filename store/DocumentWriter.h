@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writing a store as the data-file or the export document: indented JSON,
 // produced through RapidJSON's PrettyWriter straight from the store.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A hash set of the fields that make two entries duplicates in a merge
 // import, so that a merge of N entries into a store of N costs about N

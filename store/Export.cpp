@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole-data export and the merge / replace import of TStore.
 
 #include "store/EntryIndex.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The load handler: the parser's events go straight into a TDocument.
 
 #include "store/LoadHandler_p.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The load handler: parses a document's text in place, its events going
 // straight into a TDocument.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the numbers of a document as 64-bit integers.
 
 #include "store/NumberText_p.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading the numbers of a document: every number is taken as a 64-bit
 // integer, and numbers beyond the range of a double are made harmless before

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An owning list of heap objects with stable addresses: callers may hold a
 // plain reference to an element for as long as it stays in the list, even

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sharing the work of loading a large data file out over threads.
 
 #include "store/Parallel.h"

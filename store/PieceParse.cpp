@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A large document is parsed in pieces, each on a thread of its own. The cuts
 // go through commas between two entries of the entry list, found by the
 // layout the program writes itself (kEntryBoundary): the closing brace of one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The whole data set of one user in memory: categories, entries (expenses and
 // incomes alike), the identifier counter, the settings and the admin account,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The check that a string read from a document is UTF-8, and its repair.
 
 #include "store/TextScans_p.h"

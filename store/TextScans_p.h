@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The text scans of reading a document: white space between tokens and runs
 // of plain characters inside strings, 16 bytes at a time, and the check that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Hears the notices the controls send to assistive tools, which Qt passes on
 // only where a platform bridge listens.

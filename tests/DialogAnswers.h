@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Answering the dialogs a command opens, from inside a test: the modal boxes
 // of the program's own (they run a nested event loop, so the answer is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Guards for the look the interface tests change: the theme, its contrast
 // and the direction of the interface (see SettingScope.h).

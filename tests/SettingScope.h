@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One guard for each piece of process-wide state a test changes: it sets the
 // value for as long as it lives and then puts back the value from before,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's logo: a wallet on a violet tile. Its colours are fixed and the
 // same in both themes. Drawn by the sidebar's brand block and the login

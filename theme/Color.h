@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Colour arithmetic shared by the palettes, the controls and the category
 // colours. A colour is a QColor; an invalid QColor (QColor()) stands for "no

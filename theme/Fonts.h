@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's two faces: the application's UI font ("default") and a
 // fixed-pitch face (Consolas where installed, otherwise the system's fixed

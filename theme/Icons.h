@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's icon set: 55 line icons on a 24 x 24 design grid, drawn as
 // vectors at any size in one colour with one stroke width. No image files

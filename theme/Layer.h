@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drawing layer: controls paint their shapes into an off-screen,
 // anti-aliased, opaque raster and copy it to their canvas in one step; text is

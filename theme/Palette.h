@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The active colour palette, the theme and direction flags, and (through the
 // headers below) everything else that decides how the program looks but is

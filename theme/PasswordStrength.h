@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How strong a new password looks, as a level from 0 (very weak) to 4 (very
 // strong), for the meter under the password fields. A rough entropy guess

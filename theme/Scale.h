@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every length of the interface is designed at 96 DPI and converted with
 // Scale. Qt already works in device-independent pixels whose logical DPI is

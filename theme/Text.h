@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's text functions. Text is drawn directly on a canvas (not into
 // a layer) with the faces of theme/Fonts.h.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TTextStyle: how a text is drawn, as one value: its font (size, weight,
 // face), its colour and whether it wraps. Built fluently so a paint call

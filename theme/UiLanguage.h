@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Applying a UI language: the one place where the program's texts, its own
 // right-to-left flag and Qt's layout direction change together.

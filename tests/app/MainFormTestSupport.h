@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers shared by the tests that drive the whole main window: its data
 // file, an administrator quick to verify, signing in through the login

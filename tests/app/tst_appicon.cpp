@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application icon: the window icon carries every size it promises, drawn
 // on a transparent square, and the SVG the desktop's launchers show is the
 // same logo: its shapes, painted here by a small SVG reader, cover the same

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The last-resort handler at the event loop's boundary: whatever escapes an
 // event handler is shown in an error box once the event is over, and the
 // program goes on. Runs under the program's own application object.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The category commands driven through the real window: the New category
 // button, and Edit... and Delete... of the sidebar's category menu, with
 // the dialogs they open answered as a user would.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The CSV export as the user runs it: the export button, the save dialog's
 // question, the file of the rows the list shows, the toast, cancelling, and
 // the error box when the file cannot be written.

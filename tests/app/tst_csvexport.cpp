@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The CSV file's bytes: quoting, the formula guard, the order and the slice
 // of the view (tab, period, category filter, search), the current language's
 // header and decimal separator, and the proposed file name.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The entry commands driven through the real window: adding with the button
 // and Ctrl+N, the category a new entry starts in, the view following a
 // saved entry, the search, the three ways to edit and to delete, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pieces under the slice that must agree with their plain definitions on
 // any data: the category lookup (first match in list order, like the store's)
 // and the newest-first order, sorted directly or picked from the cache's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The entry list driven like a user drives it: rows and their geometry, the
 // scrollbar's thumb and its drag, the wheel, the keys, the row buttons with
 // their hover and hints, the empty state, right to left, the focus ring and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window driven as a user drives it: the first start, signing in,
 // the lock after failed sign-ins, a damaged data file, a language switch
 // and the card row's layout.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // No copy of a typed password stays in the process's memory once the
 // account is made or the administrator has signed in: every buffer that
 // held its UTF-8 bytes was overwritten before it was freed. The test reads

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings command on the real window: what Save applies (the currency
 // on every amount, the theme and the high contrast, the language by
 // rebuilding the window), that the stored contrast holds from the start, and

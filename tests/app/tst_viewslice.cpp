@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main view's slice computed from a store and a view state: the figures,
 // the daily-average days, the top category and its share, the search, the
 // category filter with its fall-back, the sidebar rows and the four cards of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pure changes of the view state: Previous / Next with the day clipped,
 // the tab resetting the filter, the period buttons jumping to today, and the
 // period's header text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers shared by the control tests: rendering a control into an image,
 // reading its pixels, and the mouse nudges that put it into a state without a

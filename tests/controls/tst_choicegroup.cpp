@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A row of buttons reached by the keyboard as one stop: Tab lands on the
 // current button and leaves with the next Tab; the arrows move along the row
 // (mirrored in right to left), wrapping, skipping disabled buttons; a press

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ControlTestSupport.h"
 #include "controls/Button.h"
 #include "controls/InputFrame.h"

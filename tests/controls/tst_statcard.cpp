@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stat card, the brand block and the logo they share with the login
 // screen.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ControlTestSupport.h"
 #include "controls/Surface.h"
 #include "controls/ToastBar.h"

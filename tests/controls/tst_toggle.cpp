@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/Toggle.h"
 #include "tests/LookScope.h"
 #include "theme/Palette.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Both SHA-256 block functions for data-driven tests: every vector runs on
 // the portable code and, where the CPU has SHA instructions, on those too.

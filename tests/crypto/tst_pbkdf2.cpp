@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "CompressEngines.h"
 #include "crypto/Pbkdf2.h"
 #include "tests/SettingScope.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings dialog's children as its tests reach them: by the object
 // names of SettingsDialog_p.h.

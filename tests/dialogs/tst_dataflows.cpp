@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The export and import flows of the settings dialog, driven as the user
 // goes through them: the file dialogs are answered through their seam, every
 // box the flows open is noted and answered by the test, and the store and

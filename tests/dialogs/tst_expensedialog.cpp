@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The entry dialog driven as a user drives it: texts typed into the amount
 // and date fields, the date buttons, the category chips and their rows,
 // Save, Enter, Escape and Delete, and what reaches the caller's entry.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings dialog driven through its Execute as the settings command
 // runs it: what Save and Cancel hand back for the language, the currency,
 // the theme and the high contrast, the layout in all three languages, the version line, the names

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "lang/DateText.h"
 #include "lang/Language.h"
 #include "support_lang.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One program per data folder: the lock is exclusive, is given up when its
 // holder ends however it ends, never waits, and is not inherited by the
 // programs its holder starts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How many processors the process may use: the affinity mask and the cgroup
 // v2 CPU quota both limit it.
 

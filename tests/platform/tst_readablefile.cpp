@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A file read whole is a regular file of at most 1 GiB: a pipe, a device, a
 // folder, a socket or a huge (sparse) file is refused with its reason before
 // anything is read, and at once, never waiting on a pipe's writer.

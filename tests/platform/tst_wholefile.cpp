@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing a whole file over a target: the new file is private, and a
 // failure at any step leaves an existing target as it was and no temporary
 // file behind.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The data file: what Load reads from every member, the value and day-text
 // rules, damaged files, hostile input, the written document and round trips.
 

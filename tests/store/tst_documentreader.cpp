@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Parsing a large document in pieces on several threads: whatever the text,
 // the store must come out exactly as from parsing it whole, and a cut in the
 // wrong place must never be trusted.

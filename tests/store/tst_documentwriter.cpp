@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing the document in pieces: whatever their size, together they must be
 // exactly what one PrettyWriter writes, and a sink that fails must end the
 // writing cleanly.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An import that runs out of memory part way leaves the store exactly as it
 // was. Every allocation of this test program goes through the operators
 // below, which can be told to fail from the n-th allocation on; the test

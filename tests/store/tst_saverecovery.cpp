@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves cut short at every file-system call, by an I/O error or by a kill
 // (the process ends at that call and no clean-up runs), in each commit form
 // of the file layer. Every state a save leaves on disk is started again,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The domain model: ids, trimming, name comparison, lookups over short and
 // long lists and after in-place renames, category deletion, counts, copies
 // and the default categories.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replacing a file on disk: a failure injected at each step of the write
 // sequence leaves exactly the files it should; Load recovers the data that an
 // interrupted save left in the temporary or backup file; the file layer's

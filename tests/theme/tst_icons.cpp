@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "theme/Icons.h"
 #include "theme/Layer.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // quorvel-gallery renders controls offscreen into PNG files so they can be
 // looked at. Each family of controls has its own gallery_*.cpp that registers

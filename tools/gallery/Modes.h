@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers shared by the gallery pages: the four looks every control sheet is
 // rendered in, and the small event nudges that put a control into a state

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The category dialog in the light and the dark theme, left to right and
 // (in Arabic) right to left, at twice the pixel density: a new category with
 // its empty name (the preview shows the hint), and an edited one on the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The control base family: buttons of every kind in every state, input
 // frames, surfaces and labels, each sheet in the light and the dark theme,
 // left to right and right to left. Every cell is its own small window so a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The themed message and confirmation boxes, and a small editing dialog
 // built with the shared conventions, in the light and the dark theme, left to
 // right and (in Arabic) right to left, at twice the pixel density. Each box

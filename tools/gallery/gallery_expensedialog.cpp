@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The entry dialog: a new and an edited expense (the edited one with the
 // Delete button), a new income, an edited income, a new expense refused
 // for its empty amount, an expense whose imported description is too long

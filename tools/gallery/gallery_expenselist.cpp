@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The entry list of the main view: day headers with their totals, entries
 // with and without a description, a deleted category, an income day, the
 // selected row, the hovered row with the mouse on its delete button, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The controls at the fractional screen scales 125 % and 150 %, right to
 // left beside left to right, in the light and the dark theme. Widths are
 // chosen so most controls end inside a device pixel, where a right-to-left

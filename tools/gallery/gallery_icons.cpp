@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The icon set at 16, 24 and 48 pixels, light and dark, at device pixel
 // ratios 1 and 2 (the second shows how crisp the vectors stay), and once in a
 // right-to-left layer, where only the icons that show a direction turn round.

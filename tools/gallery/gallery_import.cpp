@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The import dialog in both modes (Merge as it opens, Replace all with the
 // danger hint and button), in the light and the dark theme, left to right
 // and (in Arabic) right to left, at twice the pixel density.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The login screen as the main window shows it: creating the administrator
 // (with a password typed, so the strength meter shows) and signing in (after
 // a refused attempt, so the error line and the focused password show), in

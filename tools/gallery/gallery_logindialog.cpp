@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The change-login dialog with a new password typed, so the strength meter
 // shows a level, and a confirmation that does not match it, so the error
 // line and the focused confirmation show: in the light and the dark theme,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole main window as the program shows it, over a sample data file:
 // the login screen before anyone signed in, and the signed-in main view on
 // the Expenses and the Incomes tab, in the light and the dark theme, in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sidebar pieces and the cards of the main view: brand block, navigation
 // list (selected row with the keyboard focus ring, hovered row with its
 // more-button, colour tiles, headers), stat cards and the status strip, in

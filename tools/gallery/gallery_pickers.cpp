@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The icon and colour pickers of the category dialog, in the light and the
 // dark theme, left to right and right to left, at each of kSheetRatios: at
 // rest, with a hovered cell, with the keyboard focus ring, on the automatic

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings dialog in the light and the dark theme, left to right and (in
 // Arabic) right to left, where the Import button stands to the left of the
 // Export button. The dialog is shown off screen once so the mirroring

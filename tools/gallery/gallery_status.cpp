@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The status strip as the main window uses it: the web link at its trailing
 // end, the message kept clear of it by the reserved part, with and without
 // a progress bar, in the light and the dark theme, left to right and right

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The theme itself: both palettes as labelled swatches, and the drawing
 // layer's shapes and text functions in each theme.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Toggle switches, strength meters and web links, in the light and the dark
 // theme, left to right and right to left: one sheet per mode and ratio (see
 // kSheetRatios).
