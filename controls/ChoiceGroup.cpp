@@ -42,7 +42,7 @@ void TChoiceGroup::SetButtons(const std::vector<TModernButton*>& buttons) {
 }
 
 TModernButton* TChoiceGroup::Current() const {
-    return FCurrent >= 0 && size_t(FCurrent) < FButtons.size() ? FButtons[size_t(FCurrent)].data()
+    return FCurrent >= 0 && size_t(FCurrent) < FButtons.size() ? FButtons[size_t(FCurrent)]
                                                                : nullptr;
 }
 
