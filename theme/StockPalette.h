@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The colours of the widgets the program does not draw itself: Qt's menus,
 // tooltips, file dialogs, message boxes, scroll bars, and the text

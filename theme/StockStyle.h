@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TStockStyle: the platform's style for Qt's own widgets, with their frames
 // (edit boxes, lists, menus) drawn in the border role. The base style

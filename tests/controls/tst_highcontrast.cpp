@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The high-contrast palettes as the controls really draw them: labels in
 // every text role on every fill text stands on, buttons of every kind at
 // rest and under the pointer, toggles off and on, the sidebar's tabs and the

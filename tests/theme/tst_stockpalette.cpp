@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own widgets (menus, tooltips, edit boxes with their selection, file
 // dialogs) follow the palette roles: the application's palette is derived
 // from them on every switch of the theme or the contrast, and a switch back

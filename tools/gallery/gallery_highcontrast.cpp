@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The high-contrast look: the main controls on every fill (texts in every
 // role, buttons of every kind at rest and under the pointer, chips, the
 // sidebar's tabs, toggles, input frames, a focus ring), light and dark, left
