@@ -67,13 +67,37 @@ QString IsolatedRun(const QString& text, TTextRun run) {
            QChar(kPopIsolate);
 }
 
+// Every character that takes room is at least a pixel wide, so a line never
+// shows more than about this many characters per pixel of its width (two
+// leave room for the narrowest marks and for a screen below 96 DPI).
+constexpr qsizetype kShownCharsPerPixel = 2;
+// Widths are asked to decide whether a text fits; past this many characters
+// no text fits anywhere, so the rest need not be laid out.
+constexpr qsizetype kMeasuredChars = 4096;
+
+// The part of Text that can show in Rect: a text of megabytes (an imported
+// name, say) is laid out only as far as a line or a box of lines can hold,
+// so it costs what a short one does. The cut never splits a surrogate pair.
+QString ShownPart(const QString& text, const QRect& rect, bool wrapped) {
+    const qsizetype perLine = qsizetype(std::max(rect.width(), 1)) * kShownCharsPerPixel + 2;
+    // A wrapped box holds at most one line per few pixels of its height.
+    const qsizetype limit =
+        wrapped ? perLine * (qsizetype(std::max(rect.height(), 1)) / 4 + 1) : perLine;
+    if (text.size() <= limit)
+        return text;
+    qsizetype cut = limit;
+    if (text.at(cut - 1).isHighSurrogate())
+        --cut;
+    return text.left(cut) + QChar(0x2026);
+}
+
 } // namespace
 
 void DrawTextIn(QPainter& canvas, const QRect& rect, const QString& bareText,
                 const TTextStyle& style, Qt::Alignment align) {
     if (bareText.isEmpty())
         return;
-    const QString text = IsolatedRun(bareText, style.Run());
+    const QString text = IsolatedRun(ShownPart(bareText, rect, style.IsWordWrap()), style.Run());
     canvas.save();
     SetCanvasFont(canvas, style.Font(), style.Color());
     canvas.setBrush(Qt::NoBrush);
@@ -107,6 +131,11 @@ int MeasureText(const QString& text, const TTextFont& font) {
     if (text.isEmpty())
         return 0;
     const QFontMetrics metrics(CanvasFont(font), &MeasuringImage());
+    if (text.size() > kMeasuredChars) {
+        const qsizetype cut =
+            text.at(kMeasuredChars - 1).isHighSurrogate() ? kMeasuredChars - 1 : kMeasuredChars;
+        return metrics.horizontalAdvance(text.left(cut));
+    }
     return metrics.horizontalAdvance(text);
 }
 

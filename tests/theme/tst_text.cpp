@@ -93,6 +93,8 @@ private slots:
     void alignment();
     void ampersandIsAPlainCharacter();
     void rightToLeftReadingOrder();
+    void hugeTextShowsAsItsStart_data();
+    void hugeTextShowsAsItsStart();
     void runsKeepTheirOwnOrder_data();
     void runsKeepTheirOwnOrder();
     void wrappedRightToLeftLinesReachTheEdge_data();
@@ -191,6 +193,26 @@ void TestText::rightToLeftReadingOrder() {
     const QImage rtl = Draw(text, rect, Qt::AlignLeft, false);
     const int rtlFirst = FirstInkColumn(rtl);
     QVERIFY(InkHeight(rtl, rtlFirst, rtlFirst + 1) * 2 < InkHeight(rtl, 0, 299));
+}
+
+void TestText::hugeTextShowsAsItsStart_data() {
+    QTest::addColumn<bool>("wrap");
+    QTest::newRow("one line") << false;
+    QTest::newRow("word-wrapped") << true;
+}
+
+// A text of megabytes (an imported name) draws exactly as its start does:
+// only what can show is laid out.
+void TestText::hugeTextShowsAsItsStart() {
+    QFETCH(bool, wrap);
+    QString huge;
+    huge.reserve(4 << 20);
+    while (huge.size() < (4 << 20))
+        huge += QStringLiteral("Weekly groceries and \u00E9picerie ");
+    const QRect rect(0, 0, 300, 80);
+    QCOMPARE(Draw(huge, rect, Qt::AlignLeft, wrap),
+             Draw(huge.left(20000), rect, Qt::AlignLeft, wrap));
+    QVERIFY(MeasureText(huge, TTextFont(10)) > 10000);
 }
 
 void TestText::runsKeepTheirOwnOrder_data() {
