@@ -153,6 +153,12 @@ TExpenseDialog::TExpenseDialog(QWidget* owner, const TStore& store, const TExpen
     FDescriptionEdit->Edit()->setMaxLength(
         std::max(kDescriptionMaxLength, int(description.size())));
     FDescriptionEdit->Edit()->setReadOnly(FDescriptionKept);
+    if (FDescriptionKept) {
+        // Say why the field takes no typing, to the eye and to screen readers.
+        FDescriptionEdit->setToolTip(UiText(sDescriptionKept));
+        FDescriptionEdit->Edit()->setToolTip(UiText(sDescriptionKept));
+        FDescriptionEdit->Edit()->setAccessibleDescription(UiText(sDescriptionKept));
+    }
 
     y += kDescriptionToError;
     FErrorLabel = AddErrorLabel(y, kContentWidth);

@@ -197,11 +197,12 @@ enum TStr : int {
     sColorGrey,
     sHighContrast,
     sHighContrastHint,
+    sDescriptionKept,
 };
 // The first table's texts, unchanged since: sAppName ... sImportBadFile.
 inline constexpr int kBaseStrCount = sImportBadFile + 1;
 static_assert(kBaseStrCount == 157);
-inline constexpr int kStrCount = sHighContrastHint + 1;
+inline constexpr int kStrCount = sDescriptionKept + 1;
 
 // The selected UI language, program-wide. English until start-up sets it.
 extern TLanguage CurrentLanguage;

@@ -718,6 +718,10 @@ constexpr const char* kTexts[] = {
     "Stronger colours for text and borders",
     "Ngjyra më të forta për tekstin dhe kufijtë",
     "ألوان أقوى للنصوص والحدود",
+    // 175 sDescriptionKept
+    "Too long to edit here. It is kept whole when you save.",
+    "Shumë e gjatë për t'u ndryshuar këtu. Ruhet e plotë kur ruani.",
+    "أطول من أن يُعدَّل هنا. يُحفظ كاملاً عند الحفظ.",
 };
 
 static_assert(sizeof(kTexts) / sizeof(kTexts[0]) == kStrCount * kLanguageCount);

@@ -581,6 +581,9 @@ void TestExpenseDialog::longDescriptionKeptWhole() {
             start.replace(QLatin1Char('\n'), QLatin1Char(' '));
             QCOMPARE(field->text(), start + QChar(0x2026));
             QCOMPARE(field->cursorPosition(), 0); // the start is in view
+            // It says why it takes no typing.
+            QCOMPARE(field->accessibleDescription(),
+                     QStringLiteral("Too long to edit here. It is kept whole when you save."));
             // Typing changes nothing.
             Type(field, QStringLiteral("x"));
             QCOMPARE(field->text(), start + QChar(0x2026));
