@@ -36,7 +36,8 @@ private slots:
                 const std::string& text = Tr(TStr(id), TLanguage(language));
                 digest.addData(QByteArrayView(text.data(), qsizetype(text.size() + 1)));
             }
-        QCOMPARE(digest.result().toHex(), QByteArray("82b6afa7057ea80e1a4004fc8d04e2aa697a308fb656ab3b3ec17844faaee119"));
+        QCOMPARE(digest.result().toHex(),
+                 QByteArray("82b6afa7057ea80e1a4004fc8d04e2aa697a308fb656ab3b3ec17844faaee119"));
     }
 
     void tableTexts_data() {
