@@ -24,3 +24,15 @@ void DrawTextIn(QPainter& canvas, const QRect& rect, const QString& text, const 
 // The width Text takes in that font, in device-independent pixels, measured on
 // one shared small raster so no window is needed.
 int MeasureText(const QString& text, const TTextFont& font);
+
+// The least whole number of pixels a one-line box needs for DrawTextIn to
+// show Text in that font without an ellipsis. MeasureText rounds to the
+// nearest pixel, which can be a fraction short of that.
+int WholeTextWidth(const QString& text, const TTextFont& font);
+
+// The largest point size from Font's own down to FloorPt at which Text fits
+// Width pixels whole (WholeTextWidth); FloorPt when even that is too wide
+// (the caller then widens or elides). Font's own size when it is at or
+// below FloorPt already. For figures that must stay whole where room is
+// short.
+int FittingSizePt(const QString& text, const TTextFont& font, int width, int floorPt);
