@@ -661,6 +661,10 @@ constexpr const char* kTexts[] = {
     "The last action could not be finished. What was saved before is kept.",
     "Veprimi i fundit nuk mund të përfundohej. Ajo që u ruajt më parë mbetet.",
     "تعذّر إكمال الإجراء الأخير. ما تم حفظه من قبل محفوظ.",
+    // 161 sSearchIncomesHint
+    "Search incomes",
+    "Kërko të ardhura",
+    "ابحث في الدخل",
 };
 
 static_assert(sizeof(kTexts) / sizeof(kTexts[0]) == kStrCount * kLanguageCount);

@@ -1,6 +1,6 @@
 // The main window at the edges of its layout: the least size with many
-// categories and huge sums in every language, and the size it starts at on
-// screens of every kind.
+// categories and huge sums in every language, the size it starts at on
+// screens of every kind and the search box's text per tab.
 
 #include "MainFormTestSupport.h"
 #include "app/MainForm.h"
@@ -251,6 +251,34 @@ private slots:
         QCOMPARE(form.minimumSize(), minimum);
         QCOMPARE(form.geometry(), StartGeometry(QSize(Scale(1180), Scale(760)), minimum, area));
         QVERIFY(form.width() >= minimum.width() && form.height() >= minimum.height());
+    }
+
+    void searchTextFollowsTheTab_data() {
+        QTest::addColumn<int>("language");
+        for (const int language : {lgEnglish, lgAlbanian, lgArabic})
+            QTest::addRow("%s", LanguageCodes[language]) << language;
+    }
+    void searchTextFollowsTheTab() {
+        QFETCH(int, language);
+        const TUiLanguageScope ui{TLanguage(language)};
+        WriteLayoutFile(TLanguage(language), false, 7, false);
+        TLeastWindow window;
+        QVERIFY(window.Open());
+        auto* search = Part<TInputFrame>(window.Form, mainparts::kSearch);
+        const QString expenses = QString::fromStdString(Tr(sSearchHint));
+        const QString incomes = QString::fromStdString(Tr(sSearchIncomesHint));
+        QVERIFY(expenses != incomes);
+        QCOMPARE(search->Placeholder(), expenses);
+        window.ShowTab(true);
+        QCOMPARE(search->Placeholder(), incomes);
+        window.ShowTab(false);
+        QCOMPARE(search->Placeholder(), expenses);
+        // A language switch rebuilds the box on the tab where the user is.
+        window.ShowTab(true);
+        window.Form.RequestLanguage(lgEnglish);
+        DrainQueue();
+        search = Part<TInputFrame>(window.Form, mainparts::kSearch);
+        QCOMPARE(search->Placeholder(), QStringLiteral("Search incomes"));
     }
 };
 
