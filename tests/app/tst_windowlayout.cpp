@@ -1,6 +1,7 @@
 // The main window at the edges of its layout: the least size with many
 // categories and huge sums in every language, the size it starts at on
-// screens of every kind and the search box's text per tab.
+// screens of every kind, the search box's text per tab and the sidebar's
+// edge line.
 
 #include "MainFormTestSupport.h"
 #include "app/MainForm.h"
@@ -27,6 +28,7 @@ namespace {
 // The window's least size, where the sidebar's list is 246 high.
 constexpr int kLeastWidth = 1000;
 constexpr int kLeastHeight = 600;
+constexpr int kSidebarWidth = 260;
 // 1,234,567,890.12
 constexpr int64_t kHugeAmount = 123456789012;
 
@@ -279,6 +281,42 @@ private slots:
         DrainQueue();
         search = Part<TInputFrame>(window.Form, mainparts::kSearch);
         QCOMPARE(search->Placeholder(), QStringLiteral("Search incomes"));
+    }
+
+    void sidebarEdgeLine_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<int>("language");
+        QTest::newRow("light") << false << int(lgEnglish);
+        QTest::newRow("dark") << true << int(lgEnglish);
+        QTest::newRow("light, right to left") << false << int(lgArabic);
+        QTest::newRow("dark, right to left") << true << int(lgArabic);
+    }
+    void sidebarEdgeLine() {
+        // A one-pixel line in the border colour runs the sidebar's whole
+        // height on its side towards the content, the left one in right to
+        // left: past the brand, the tabs, the list and the foot.
+        QFETCH(bool, dark);
+        QFETCH(int, language);
+        const TUiLanguageScope ui{TLanguage(language)};
+        const TThemeScope theme(dark);
+        WriteLayoutFile(TLanguage(language), dark, 7, false);
+        TLeastWindow window;
+        QVERIFY(window.Open());
+        QCOMPARE(IsDarkTheme(), dark);
+        const QImage image = Render(&window.Form);
+        const bool rightToLeft = language == lgArabic;
+        const int line = rightToLeft ? kLeastWidth - kSidebarWidth : kSidebarWidth - 1;
+        const int inside = rightToLeft ? line + 1 : line - 1;
+        const int outside = rightToLeft ? line - 1 : line + 1;
+        const int sidebarBottom = kLeastHeight - 34;
+        for (int y = 0; y < sidebarBottom; ++y)
+            QCOMPARE(image.pixelColor(line, y), Palette(prBorder));
+        // Brand, tabs, list, foot: the sidebar's own colour beside the line,
+        // the page beyond it.
+        for (const int y : {30, 100, 200, 400, 500}) {
+            QCOMPARE(image.pixelColor(inside, y), Palette(prSidebar));
+            QCOMPARE(image.pixelColor(outside, y), Palette(prPage));
+        }
     }
 };
 
