@@ -54,32 +54,3 @@ int NextEntryRow(const std::vector<TListRow>& rows, int from, int step) {
     }
     return -1;
 }
-
-int64_t DivRoundHalfEven(__int128 num, int64_t den) {
-    __int128 q = num / den;
-    __int128 r = num % den;
-    if (r < 0) { // floor division, so the remainder is never negative
-        --q;
-        r += den;
-    }
-    const __int128 twice = 2 * r;
-    if (twice > den || (twice == den && (q & 1) != 0))
-        ++q;
-    return int64_t(q);
-}
-
-TScrollThumb ScrollThumb(int viewHeight, int64_t contentHeight, int64_t scrollY, int minHeight) {
-    TScrollThumb thumb;
-    if (viewHeight <= 0 || contentHeight <= viewHeight)
-        return thumb;
-    thumb.Present = true;
-    const int64_t proportional = int64_t(viewHeight) * viewHeight / contentHeight;
-    thumb.Height = int(std::max<int64_t>(proportional, minHeight));
-    const int64_t travel = viewHeight - thumb.Height;
-    const int64_t maxScroll = contentHeight - viewHeight;
-    // A view lower than the minimum thumb leaves the thumb nowhere to go.
-    if (travel > 0)
-        thumb.Top = int(DivRoundHalfEven(
-            __int128(travel) * std::clamp<int64_t>(scrollY, 0, maxScroll), maxScroll));
-    return thumb;
-}

@@ -6,9 +6,11 @@
 // is plain data and pure functions, so it is cheap to test and the widget
 // only asks "which row is at y" or "which rows are in view", answered by
 // binary search so that a list of a million entries paints as fast as a
-// short one.
+// short one. The thumb's arithmetic, shared with the sidebar's list, is in
+// controls/ScrollThumb.h.
 
 #include "app/AmountSum.h"
+#include "controls/ScrollThumb.h"
 #include "lang/Calendar.h"
 
 #include <cstdint>
@@ -67,15 +69,3 @@ size_t FirstRowBelow(const std::vector<TListRow>& rows, int64_t offset);
 // direction of step (+1 or -1), skipping headers; -1 when the list ends
 // first.
 int NextEntryRow(const std::vector<TListRow>& rows, int from, int step);
-
-// Num / den rounded to the nearest integer, halves to the even one; den > 0.
-int64_t DivRoundHalfEven(__int128 num, int64_t den);
-
-// The scrollbar's thumb of a view of viewHeight over content of
-// contentHeight scrolled by scrollY: only when the content is taller.
-struct TScrollThumb {
-    bool Present = false;
-    int Top = 0;
-    int Height = 0;
-};
-TScrollThumb ScrollThumb(int viewHeight, int64_t contentHeight, int64_t scrollY, int minHeight);

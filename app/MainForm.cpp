@@ -89,10 +89,15 @@ TMainForm::TMainForm(const std::string& dataPath, QWidget* parent)
     colours.setColor(QPalette::Window, Palette(prPage));
     setPalette(colours);
 
-    resize(Scale(kWidth), Scale(kHeight));
-    setMinimumSize(Scale(kMinWidth), Scale(kMinHeight));
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    // The designed size where the screen has room for it, else the screen's
+    // free area, never below the minimum.
+    const QSize minimum(Scale(kMinWidth), Scale(kMinHeight));
+    setMinimumSize(minimum);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect start = StartGeometry(QSize(Scale(kWidth), Scale(kHeight)), minimum,
+                                      screen ? screen->availableGeometry() : QRect());
+    resize(start.size());
+    move(start.topLeft());
 
     // Key preview: the shortcuts work whatever child has the focus.
     qApp->installEventFilter(this);

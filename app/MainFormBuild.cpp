@@ -32,6 +32,9 @@ constexpr int kLinkTop = 1; // device pixels: the strip's top line stays clear
 constexpr int kLinkSizePt = 8;
 
 constexpr int kSidebarWidth = 260;
+// The sidebar's edge line towards the content (TSurface's side line, one
+// device-independent pixel), which its children leave free.
+constexpr int kSidebarLine = 1;
 constexpr int kBrandHeight = 76;
 constexpr int kTabBarHeight = 52;
 constexpr int kTabLeft = 14;
@@ -301,14 +304,14 @@ void TMainForm::LayOutRoot() {
 }
 
 void TMainForm::LayOutSidebar() {
-    const int width = FSidebar->width();
+    const int width = FSidebar->width() - kSidebarLine;
     const int brand = Scale(kBrandHeight);
     const int tabs = Scale(kTabBarHeight);
     const int foot = Scale(kFootHeight);
-    FBrand->setGeometry(0, 0, width, brand);
-    FTabBar->setGeometry(0, brand, width, tabs);
-    FSideFoot->setGeometry(0, FSidebar->height() - foot, width, foot);
-    FCategoryNav->setGeometry(0, brand + tabs, width, FSidebar->height() - foot - brand - tabs);
+    Place(FBrand, 0, 0, width, brand);
+    Place(FTabBar, 0, brand, width, tabs);
+    Place(FSideFoot, 0, FSidebar->height() - foot, width, foot);
+    Place(FCategoryNav, 0, brand + tabs, width, FSidebar->height() - foot - brand - tabs);
 }
 
 void TMainForm::LayOutContent() {

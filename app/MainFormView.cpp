@@ -49,6 +49,7 @@ void TMainForm::Refresh(const TExpense* select) {
     FTabs[1]->SetChecked(FView.ShowIncome);
     FAddButton->SetCaption(slice.AddCaption);
     FAddButton->AutoWidth();
+    FSearch->SetPlaceholder(UiText(FView.ShowIncome ? sSearchIncomesHint : sSearchHint));
     LayOutHeader();
     LayOutToolbar();
 

@@ -2,20 +2,26 @@
 #include "controls/NavList.h"
 
 #include "controls/AccessibleRows.h"
+#include "controls/ScrollThumb.h"
 #include "lang/Language.h"
 #include "theme/Icons.h"
 #include "theme/Palette.h"
+#include "theme/Text.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QWheelEvent>
+
+#include <algorithm>
 
 namespace {
 
 // Row bands, design pixels.
 constexpr int kListTop = 4;
+constexpr int kListBottom = 4;
 constexpr int kHeaderHeight = 34;
 constexpr int kRowHeight = 36;
 
@@ -50,9 +56,16 @@ constexpr int kCaptionRightInset = 86;
 constexpr int kBadgeLeftInset = 92;
 constexpr int kBadgeRightInset = 18;
 
+// A badge wider than its column takes room from the caption, which keeps
+// at least kCaptionMinWidth and ends kBadgeGap before the badge; only past
+// that does the badge's font step down, to kBadgeFloorPt.
+constexpr int kBadgeGap = 8;
+constexpr int kCaptionMinWidth = 60;
+
 constexpr int kHeaderSizePt = 8;
 constexpr int kCaptionSizePt = 10;
 constexpr int kBadgeSizePt = 9;
+constexpr int kBadgeFloorPt = 7;
 
 // Screen readers see the rows as the list's children: headers as static text,
 // rows as selectable list items named by their caption, with the badge as
@@ -75,14 +88,7 @@ public:
     QRect RowRect(int row) const override {
         return QRect(0, List()->ItemTop(row), List()->width(), List()->ItemHeight(row));
     }
-    int RowAt(int y) const override {
-        int top = List()->ItemTop(0);
-        for (int i = 0; i < List()->Count(); top += List()->ItemHeight(i), ++i) {
-            if (y >= top && y < top + List()->ItemHeight(i))
-                return i;
-        }
-        return -1;
-    }
+    int RowAt(int y) const override { return List()->RowAt(y); }
     int SelectedRow() const override { return List()->ItemIndex(); }
     void SelectRow(int row) const override { List()->SetItemIndex(row); }
 
@@ -126,6 +132,7 @@ TNavList::TNavList(QWidget* parent) : TThemedControl(parent) {
 }
 
 void TNavList::Clear() {
+    FKeptKey = SelectedKey();
     FItems.clear();
     FItemIndex = -1;
     FHoverIndex = -1;
@@ -161,6 +168,7 @@ void TNavList::SetItemIndex(int index) {
         return;
     if (index == FItemIndex)
         return;
+    ScrollIntoView(index);
     const int old = FItemIndex;
     FItemIndex = index;
     update();
@@ -178,14 +186,19 @@ QString TNavList::SelectedKey() const {
 void TNavList::SelectKey(const QString& key) {
     for (int i = 0; i < Count(); ++i) {
         if (!FItems[i].IsHeader && FItems[i].Key == key) {
+            if (key != FKeptKey)
+                ScrollIntoView(i);
+            FKeptKey = key;
             SelectQuietly(i);
             return;
         }
     }
     // Deliberately the first row even when it is a header: the owner asked
     // for a key that is gone, and nothing valid is selected then.
-    if (!FItems.empty())
+    if (!FItems.empty()) {
+        ScrollIntoView(0);
         SelectQuietly(0);
+    }
 }
 
 void TNavList::SelectQuietly(int index) {
@@ -227,26 +240,111 @@ int TNavList::ItemHeight(int index) const {
     return Scale(header ? kHeaderHeight : kRowHeight);
 }
 
-int TNavList::ItemTop(int index) const {
+int TNavList::ContentTop(int index) const {
     int top = Scale(kListTop);
     for (int i = 0; i < index && i < Count(); ++i)
         top += ItemHeight(i);
     return top;
 }
 
+int TNavList::ItemTop(int index) const {
+    return ContentTop(index) - ScrollY();
+}
+
 int TNavList::MoreButtonLeft() const {
     return width() - Scale(kMoreFromRight);
 }
 
-int TNavList::ItemAt(int y) const {
-    int top = Scale(kListTop);
+int TNavList::RowAt(int y) const {
+    // Rows scrolled out of view are not there to be hit.
+    if (y < 0 || y >= height())
+        return -1;
+    int top = ItemTop(0);
     for (int i = 0; i < Count(); ++i) {
         const int h = ItemHeight(i);
         if (y >= top && y < top + h)
-            return FItems[i].IsHeader ? -1 : i;
+            return i;
         top += h;
     }
     return -1;
+}
+
+int TNavList::ItemAt(int y) const {
+    const int row = RowAt(y);
+    return IsSelectable(row) ? row : -1;
+}
+
+int TNavList::ContentHeight() const {
+    return ContentTop(Count()) + Scale(kListBottom);
+}
+
+int TNavList::MaxScroll() const {
+    return std::max(0, ContentHeight() - height());
+}
+
+int TNavList::ScrollY() const {
+    return std::clamp(FScrollY, 0, MaxScroll());
+}
+
+QRect TNavList::ThumbRect() const {
+    return ::ThumbRect(width(), ViewThumb(height(), ContentHeight(), ScrollY()));
+}
+
+void TNavList::SetScrollY(int scrollY) {
+    scrollY = std::clamp(scrollY, 0, MaxScroll());
+    if (scrollY == FScrollY)
+        return;
+    FScrollY = scrollY;
+    update();
+    if (FMouseInside && !FDragging)
+        HoverAt(FMousePos);
+}
+
+void TNavList::ScrollIntoView(int index) {
+    if (index < 0 || index >= Count())
+        return;
+    const int top = ContentTop(index);
+    const int bottom = top + ItemHeight(index);
+    // The margin above the first row and below the last comes along.
+    const int wantedTop = index == 0 ? 0 : top;
+    const int wantedBottom = index == Count() - 1 ? ContentHeight() : bottom;
+    if (wantedTop < ScrollY())
+        SetScrollY(wantedTop);
+    else if (wantedBottom > ScrollY() + height())
+        SetScrollY(wantedBottom - height());
+}
+
+TNavRowTexts TNavList::RowTexts(int index) const {
+    TNavRowTexts texts;
+    if (index < 0 || index >= Count())
+        return texts;
+    const TNavItem& item = FItems[index];
+    const int w = width();
+    const int t = ItemTop(index);
+    const int h = ItemHeight(index);
+    if (item.IsHeader) {
+        const int textTop = t + Scale(kHeaderTextTopOffset);
+        texts.Caption =
+            QRect(Scale(kHeaderTextLeft), textTop,
+                  w - Scale(kHeaderTextRightInset) - Scale(kHeaderTextLeft), t + h - textTop);
+        return texts;
+    }
+    const int captionLeft = Scale(kCaptionLeft);
+    int captionRight = w - Scale(kCaptionRightInset);
+    texts.BadgeFont = TTextFont(kBadgeSizePt);
+    if (!item.Badge.isEmpty() && !ShowsMoreButton(index)) {
+        // The designed column, or as much more as leaves the caption its least.
+        const int badgeRight = w - Scale(kBadgeRightInset);
+        const int column = Scale(kBadgeLeftInset) - Scale(kBadgeRightInset);
+        const int widest = badgeRight - Scale(kBadgeGap) - captionLeft - Scale(kCaptionMinWidth);
+        texts.BadgeFont = TTextFont(
+            FittingSizePt(item.Badge, texts.BadgeFont, std::max(column, widest), kBadgeFloorPt));
+        const int badgeWidth = WholeTextWidth(item.Badge, texts.BadgeFont);
+        texts.Badge = QRect(badgeRight - badgeWidth, t, badgeWidth, h);
+        captionRight = std::min(captionRight, texts.Badge.left() - Scale(kBadgeGap));
+    }
+    texts.Caption = QRect(captionLeft, t, std::max(0, captionRight - captionLeft), h);
+    return texts;
 }
 
 QString TNavList::AccessibleText() const {
@@ -273,16 +371,32 @@ void TNavList::SetHover(int index, bool menuHot) {
     update();
 }
 
-void TNavList::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint pos = event->position().toPoint();
+void TNavList::HoverAt(QPoint pos) {
     const int x = MirrorX(pos.x());
     const int i = ItemAt(pos.y());
     const bool menuHot = i >= 0 && FItems[i].HasMenu && InMoreButton(x);
     SetHover(i, menuHot);
 }
 
+void TNavList::resizeEvent(QResizeEvent* event) {
+    TThemedControl::resizeEvent(event);
+    SetScrollY(FScrollY);
+}
+
+void TNavList::mouseMoveEvent(QMouseEvent* event) {
+    FMouseInside = true;
+    FMousePos = event->position().toPoint();
+    if (FDragging) {
+        SetScrollY(int(DraggedScroll(FDragStartScroll, MaxScroll(), FMousePos.y() - FDragStartY,
+                                     ViewThumb(height(), ContentHeight(), ScrollY()), height())));
+        return;
+    }
+    HoverAt(FMousePos);
+}
+
 void TNavList::leaveEvent(QEvent* event) {
     TThemedControl::leaveEvent(event);
+    FMouseInside = false;
     FHoverIndex = -1;
     FMenuHover = false;
     update();
@@ -292,15 +406,23 @@ void TNavList::mousePressEvent(QMouseEvent* event) {
     event->accept();
     const QPoint pos = event->position().toPoint();
     const int x = MirrorX(pos.x());
+    if (MaxScroll() > 0 && InThumbDragZone(x, width())) {
+        FDragging = true;
+        FDragStartY = pos.y();
+        FDragStartScroll = ScrollY();
+        return;
+    }
     const int i = ItemAt(pos.y());
     if (i < 0)
         return;
     // OnChange may rebuild the rows (the owner refilters and refills), so
-    // everything the menu needs is taken from the row as it was clicked.
+    // everything the menu needs is taken from the row as it was clicked,
+    // once a row cut by an edge has come wholly into view.
     const QString key = FItems[i].Key;
     const bool hasMenu = FItems[i].HasMenu;
-    const QPoint corner = MoreButtonCorner(i);
     const bool inMore = InMoreButton(x);
+    ScrollIntoView(i);
+    const QPoint corner = MoreButtonCorner(i);
 
     QPointer<TNavList> self(this);
     SetItemIndex(i);
@@ -311,6 +433,24 @@ void TNavList::mousePressEvent(QMouseEvent* event) {
     } else if (event->button() == Qt::LeftButton && inMore) {
         OnItemMenu(this, key, mapToGlobal(corner));
     }
+}
+
+void TNavList::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    FDragging = false;
+}
+
+void TNavList::wheelEvent(QWheelEvent* event) {
+    // Rows that fit leave the wheel to the parents.
+    if (MaxScroll() == 0) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    FMouseInside = true;
+    FMousePos = event->position().toPoint();
+    // One notch scrolls one row.
+    SetScrollY(ScrollY() - int(WheelScroll(event->angleDelta().y(), Scale(kRowHeight))));
 }
 
 QPoint TNavList::MoreButtonCorner(int index) const {
@@ -330,6 +470,7 @@ void TNavList::keyPressEvent(QKeyEvent* event) {
         // its more-button would open it. The key is a copy: the owner may
         // rebuild the rows from its handler.
         if (IsSelectable(FItemIndex) && FItems[FItemIndex].HasMenu && OnItemMenu) {
+            ScrollIntoView(FItemIndex);
             const QString key = FItems[FItemIndex].Key;
             OnItemMenu(this, key, mapToGlobal(MoreButtonCorner(FItemIndex)));
         }
@@ -349,6 +490,12 @@ void TNavList::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Down:
         target = selected ? SelectableFrom(FItemIndex + 1, 1) : FocusRow();
         break;
+    case Qt::Key_PageUp:
+        target = selected ? PageTarget(-1) : FocusRow();
+        break;
+    case Qt::Key_PageDown:
+        target = selected ? PageTarget(1) : FocusRow();
+        break;
     case Qt::Key_Home:
         target = SelectableFrom(0, 1);
         break;
@@ -359,10 +506,34 @@ void TNavList::keyPressEvent(QKeyEvent* event) {
         TThemedControl::keyPressEvent(event);
         return;
     }
-    // At either end the key stays with the list and changes nothing.
+    // At either end the key stays with the list and changes nothing but
+    // bringing the selection into view.
     event->accept();
-    if (target >= 0)
+    if (target < 0 && selected)
+        target = FItemIndex;
+    if (target >= 0) {
+        ScrollIntoView(target);
         SetItemIndex(target);
+    }
+}
+
+int TNavList::PageTarget(int step) const {
+    const int next = SelectableFrom(FItemIndex + step, step);
+    if (next < 0)
+        return FItemIndex;
+    // From the selected row's far edge a view's height on.
+    const int from = step > 0 ? ContentTop(FItemIndex) : ContentTop(FItemIndex + 1);
+    int target = next;
+    for (int i = next + step; i >= 0 && i < Count(); i += step) {
+        const int top = ContentTop(i);
+        const bool within =
+            step > 0 ? top + ItemHeight(i) - from <= height() : from - top <= height();
+        if (!within)
+            break;
+        if (IsSelectable(i))
+            target = i;
+    }
+    return target;
 }
 
 void TNavList::contextMenuEvent(QContextMenuEvent* event) {
@@ -378,6 +549,8 @@ void TNavList::contextMenuEvent(QContextMenuEvent* event) {
 
 void TNavList::focusInEvent(QFocusEvent* event) {
     TThemedControl::focusInEvent(event);
+    // The ring, and the row the keys act on, in view.
+    ScrollIntoView(FocusRow());
     // Qt announces the list itself once this handler is done; the selected
     // row follows, so the reader ends on the row the keys will move.
     QMetaObject::invokeMethod(
@@ -436,39 +609,40 @@ void TNavList::PaintRowShapes(QPainter& layer, int index, float t, float h) cons
     }
 }
 
-void TNavList::PaintRowTexts(QPainter& canvas, int index, int t, int h) const {
+void TNavList::PaintRowTexts(QPainter& canvas, int index) const {
     const TNavItem& item = FItems[index];
-    const int w = width();
+    const TNavRowTexts texts = RowTexts(index);
     if (item.IsHeader) {
-        const int textTop = t + Scale(kHeaderTextTopOffset);
-        DrawText(canvas,
-                 QRect(Scale(kHeaderTextLeft), textTop,
-                       w - Scale(kHeaderTextRightInset) - Scale(kHeaderTextLeft), t + h - textTop),
-                 UpperAscii(item.Caption), TTextStyle(kHeaderSizePt, prTextFaint).Bold());
+        DrawText(canvas, texts.Caption, UpperAscii(item.Caption),
+                 TTextStyle(kHeaderSizePt, prTextFaint).Bold());
         return;
     }
     const bool selected = index == FItemIndex;
     const bool lit = selected || index == FHoverIndex;
-    DrawText(canvas,
-             QRect(Scale(kCaptionLeft), t, w - Scale(kCaptionRightInset) - Scale(kCaptionLeft), h),
-             item.Caption, TTextStyle(kCaptionSizePt, lit ? prText : prTextMuted).Bold(selected));
-    if (!ShowsMoreButton(index)) {
-        DrawText(canvas,
-                 QRect(w - Scale(kBadgeLeftInset), t,
-                       Scale(kBadgeLeftInset) - Scale(kBadgeRightInset), h),
-                 item.Badge, TTextStyle(kBadgeSizePt, prTextFaint),
+    DrawText(canvas, texts.Caption, item.Caption,
+             TTextStyle(kCaptionSizePt, lit ? prText : prTextMuted).Bold(selected));
+    if (!texts.Badge.isNull()) {
+        DrawText(canvas, texts.Badge, item.Badge, TTextStyle(texts.BadgeFont.SizePt(), prTextFaint),
                  Qt::AlignRight | Qt::AlignVCenter);
     }
 }
 
 void TNavList::Paint(QPainter& canvas) {
-    // Rows below the bottom edge are not drawn; the list does not scroll.
+    // Only the rows in view are drawn.
+    const int h = height();
+    const auto inView = [h](int top, int rowHeight) { return top + rowHeight > 0 && top < h; };
     {
-        TLayer layer = NewControlLayer(ParentBackgroundColor());
-        for (int i = 0, t = ItemTop(0); i < Count() && t < height(); t += ItemHeight(i), ++i)
-            PaintRowShapes(layer, i, t, ItemHeight(i));
+        const QColor background = ParentBackgroundColor();
+        TLayer layer = NewControlLayer(background);
+        for (int i = 0, t = ItemTop(0); i < Count() && t < h; t += ItemHeight(i), ++i) {
+            if (inView(t, ItemHeight(i)))
+                PaintRowShapes(layer, i, t, ItemHeight(i));
+        }
+        PaintThumb(layer, ThumbRect(), background);
         BlitLayer(canvas, layer);
     }
-    for (int i = 0, t = ItemTop(0); i < Count() && t < height(); t += ItemHeight(i), ++i)
-        PaintRowTexts(canvas, i, t, ItemHeight(i));
+    for (int i = 0, t = ItemTop(0); i < Count() && t < h; t += ItemHeight(i), ++i) {
+        if (inView(t, ItemHeight(i)))
+            PaintRowTexts(canvas, i);
+    }
 }

@@ -2,25 +2,34 @@
 #pragma once
 // TNavList: the vertical list of the sidebar. Section headers and selectable
 // rows, each row with an icon (plain or on a coloured tile), a caption and a
-// trailing badge; rows can carry a more-button that asks the owner for a
-// context menu. The list knows nothing about what its rows mean: the owner
-// names each row with a Key and gets that key back.
+// trailing badge (a row's sum); rows can carry a more-button that asks the
+// owner for a context menu. The list knows nothing about what its rows mean:
+// the owner names each row with a Key and gets that key back.
 //
-// There is no scrolling and no self-measuring: rows below the bottom edge are
-// simply not visible; owners size the list.
+// Rows that do not fit scroll like the entry list's: the mouse wheel, a
+// thin thumb along the trailing edge that can be dragged, and the keys,
+// which keep the selected row in view. The owner refills the rows on every
+// refresh; the scroll position survives that (Clear keeps it), and only a
+// selection that really moved scrolls.
+//
+// A badge is never cut: the caption ends before the measured badge, whose
+// column widens into the caption's and, where that is not enough, whose font
+// steps down; a badge wider still takes what it needs.
 //
 // The keyboard reaches the list through Tab (a mouse click leaves the focus
 // where it was). Up and Down move the selection to the neighbouring row,
-// Home and End to the first and last row, skipping headers, each raising
-// OnChange like a click; the Menu key or Shift+F10 asks for the selected
-// row's menu. While the list has the focus its selected row carries the
-// focus ring.
+// Page Up and Page Down by a view's height, Home and End to the first and
+// last row, skipping headers, each raising OnChange like a click; the Menu
+// key or Shift+F10 asks for the selected row's menu. While the list has the
+// focus its selected row carries the focus ring.
 
 #include "controls/ThemedControl.h"
+#include "theme/Fonts.h"
 #include "theme/Icons.h"
 
 #include <QColor>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 #include <functional>
@@ -35,6 +44,16 @@ struct TNavItem {
     TIconKind Icon = ikNone;
     bool IsHeader = false;
     bool HasMenu = false; // more-button on hover, raises OnItemMenu
+};
+
+// Where a row's texts go, in the list's left-to-right coordinates with the
+// current scroll position: the caption's band and the badge's box (as wide
+// as the badge's text; null when the row has no badge or shows its
+// more-button instead), with the badge's font.
+struct TNavRowTexts {
+    QRect Caption;
+    QRect Badge;
+    TTextFont BadgeFont{0};
 };
 
 // Sender, the row's key, and where to open the menu in screen coordinates.
@@ -56,7 +75,8 @@ public:
     const std::vector<TNavItem>& Items() const { return FItems; }
     int Count() const { return static_cast<int>(FItems.size()); }
 
-    // Removes every row and the selection and hover; no OnChange.
+    // Removes every row and the selection and hover; no OnChange. The scroll
+    // position stays for the rows the owner adds back.
     void Clear();
     // Appends a header row without repainting: owners add all rows first and
     // then select or repaint.
@@ -68,25 +88,44 @@ public:
 
     int ItemIndex() const { return FItemIndex; }
     // An index outside the rows selects nothing (-1); a header is ignored; a
-    // change repaints and raises OnChange.
+    // change scrolls the row into view, repaints and raises OnChange.
     void SetItemIndex(int index);
     // The Key of the selected row, or empty when nothing valid is selected.
     QString SelectedKey() const;
     // Selects the first non-header row with exactly this key, without
     // OnChange. With no match the first row (whatever it is) becomes the
-    // selection of a non-empty list.
+    // selection of a non-empty list. The row is scrolled into view unless it
+    // is the one that was selected before the last Clear (the owner
+    // refilling the same rows) or the one the last SelectKey selected.
     void SelectKey(const QString& key);
 
     int HoverIndex() const { return FHoverIndex; }
     bool MenuHover() const { return FMenuHover; }
 
-    // Geometry in the list's left-to-right coordinates.
+    // Geometry in the list's left-to-right coordinates, with the current
+    // scroll position: a row scrolled out of view has a top outside
+    // [0, height()).
     int ItemHeight(int index) const;
     int ItemTop(int index) const;
     int MoreButtonLeft() const;
     // The row whose band [ItemTop, ItemTop + ItemHeight) holds y; -1 for a
-    // header or when no row does.
+    // header, for y outside the list or when no row does.
     int ItemAt(int y) const;
+    // The same for rows of any kind, headers included.
+    int RowAt(int y) const;
+    // Where row i's caption and badge are drawn now (TNavRowTexts).
+    TNavRowTexts RowTexts(int index) const;
+
+    // Scrolling: how far the rows are moved up, how tall they are together
+    // with their margins, and the scrollbar's thumb (none while they fit).
+    int ScrollY() const;
+    int ContentHeight() const;
+    int MaxScroll() const;
+    QRect ThumbRect() const;
+    // Scrolls (clamped) and repaints; the hover follows the rows.
+    void SetScrollY(int scrollY);
+    // Scrolls as little as brings row i wholly into view.
+    void ScrollIntoView(int index);
 
     QAccessible::Role AccessibleRole() const override { return QAccessible::List; }
     // The list is named for its purpose, never after a row (each row speaks
@@ -97,9 +136,12 @@ public:
 protected:
     void Paint(QPainter& canvas) override;
 
+    void resizeEvent(QResizeEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -115,6 +157,14 @@ private:
     // The row the focus ring marks: the selection, else the first row the
     // keys would select.
     int FocusRow() const;
+    // The row Page Down (Step +1) or Page Up (-1) selects from the selected
+    // row: the farthest selectable row within a view's height, at least the
+    // next one.
+    int PageTarget(int step) const;
+    // Row i's top in content coordinates, without the scroll.
+    int ContentTop(int index) const;
+    // Hover from the mouse at Pos (the list's coordinates).
+    void HoverAt(QPoint pos);
     // The lower leading corner of row i's more-button, in the list's real
     // coordinates: where its menu opens.
     QPoint MoreButtonCorner(int index) const;
@@ -128,12 +178,25 @@ private:
     void SetHover(int index, bool menuHot);
     // Row i with top t and height h.
     void PaintRowShapes(QPainter& layer, int index, float t, float h) const;
-    void PaintRowTexts(QPainter& canvas, int index, int t, int h) const;
+    void PaintRowTexts(QPainter& canvas, int index) const;
 
     std::vector<TNavItem> FItems;
     int FItemIndex = -1;
     int FHoverIndex = -1;
     bool FMenuHover = false;
+    // Where the rows were scrolled to; read through ScrollY, which clamps it
+    // to the rows there are now (an owner refilling them keeps it).
+    int FScrollY = 0;
+    // The selection an owner's refill keeps: the key selected at Clear, or
+    // the one SelectKey brought into view last. Selecting it again does not
+    // scroll, so a refresh leaves the rows where the user scrolled them.
+    QString FKeptKey;
+    // The mouse over the list, for the hover after a scroll.
+    bool FMouseInside = false;
+    QPoint FMousePos;
+    bool FDragging = false;
+    int FDragStartY = 0;
+    int FDragStartScroll = 0;
 };
 
 // The text with the ASCII letters a-z upper-cased; every other character

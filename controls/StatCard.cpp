@@ -3,6 +3,7 @@
 
 #include "theme/Icons.h"
 #include "theme/Palette.h"
+#include "theme/Text.h"
 
 #include <QPainter>
 
@@ -35,6 +36,14 @@ constexpr int kSubtitleBottomInset = 4;
 constexpr int kTitleSizePt = 9;
 constexpr int kValueSizePt = 17;
 constexpr int kSubtitleSizePt = 8;
+// The least sizes the texts step down to before they are elided.
+constexpr int kTitleFloorPt = 7;
+constexpr int kValueFloorPt = 9;
+constexpr int kSubtitleFloorPt = 7;
+
+TTextStyle StyleOf(const TTextFont& font, TPaletteRole role) {
+    return TTextStyle(font.SizePt(), role).Bold(font.IsBold());
+}
 
 } // namespace
 
@@ -88,14 +97,29 @@ void TStatCard::Paint(QPainter& canvas) {
         DrawIcon(layer, FIcon, iconAt, iconAt, Scale(kIconSize), accent);
         BlitLayer(canvas, layer);
     }
-    const int right = w - Scale(kTextRightInset);
+    const TStatCardTexts texts = Texts();
+    DrawText(canvas, texts.Title, FTitle, StyleOf(texts.TitleFont, prTextMuted));
+    DrawText(canvas, texts.Value, FValue, StyleOf(texts.ValueFont, prText));
+    DrawText(canvas, texts.Subtitle, FSubtitle, StyleOf(texts.SubtitleFont, prTextFaint));
+}
+
+TStatCardTexts TStatCard::Texts() const {
+    const int right = width() - Scale(kTextRightInset);
     const auto band = [right](int left, int top, int bottom) {
         return QRect(left, top, right - left, bottom - top);
     };
-    DrawText(canvas, band(Scale(kTitleLeft), Scale(kTitleTop), Scale(kTitleBottom)), FTitle,
-             TTextStyle(kTitleSizePt, prTextMuted));
-    DrawText(canvas, band(Scale(kTextLeft), Scale(kValueTop), Scale(kValueBottom)), FValue,
-             TTextStyle(kValueSizePt, prText).Bold());
-    DrawText(canvas, band(Scale(kTextLeft), Scale(kSubtitleTop), h - Scale(kSubtitleBottomInset)),
-             FSubtitle, TTextStyle(kSubtitleSizePt, prTextFaint));
+    const auto fitted = [](const QString& text, const TTextFont& font, const QRect& box,
+                           int floorPt) {
+        return TTextFont(FittingSizePt(text, font, box.width(), floorPt)).Bold(font.IsBold());
+    };
+    TStatCardTexts texts;
+    texts.Title = band(Scale(kTitleLeft), Scale(kTitleTop), Scale(kTitleBottom));
+    texts.TitleFont = fitted(FTitle, TTextFont(kTitleSizePt), texts.Title, kTitleFloorPt);
+    texts.Value = band(Scale(kTextLeft), Scale(kValueTop), Scale(kValueBottom));
+    texts.ValueFont = fitted(FValue, TTextFont(kValueSizePt).Bold(), texts.Value, kValueFloorPt);
+    texts.Subtitle =
+        band(Scale(kTextLeft), Scale(kSubtitleTop), height() - Scale(kSubtitleBottomInset));
+    texts.SubtitleFont =
+        fitted(FSubtitle, TTextFont(kSubtitleSizePt), texts.Subtitle, kSubtitleFloorPt);
+    return texts;
 }

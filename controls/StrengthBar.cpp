@@ -4,10 +4,12 @@
 #include "lang/Language.h"
 #include "theme/Palette.h"
 #include "theme/PasswordStrength.h"
+#include "theme/Text.h"
 
 #include <QPainter>
 
 #include <algorithm>
+
 namespace {
 
 // Design lengths (scaled at use).
@@ -18,6 +20,7 @@ constexpr int kSegmentGap = 4;
 constexpr int kHalfThickness = 2; // segments are 4 px thick, ends rounded
 constexpr int kSegments = 4;
 constexpr int kLabelSizePt = 9;
+constexpr int kLabelFloorPt = 7;
 
 QColor LevelColor(int level) {
     if (level < 0 || level > 4)
@@ -31,6 +34,20 @@ QColor LevelColor(int level) {
 
 bool HasLabel(int level) {
     return level >= 0 && level < int(StrengthLabels.size());
+}
+
+// The longest of the names, as they are now in the current language.
+QString LongestLabel(const TTextFont& font) {
+    QString longest;
+    int widest = -1;
+    for (const std::string& label : StrengthLabels) {
+        const QString text = QString::fromStdString(label);
+        if (const int width = WholeTextWidth(text, font); width > widest) {
+            widest = width;
+            longest = text;
+        }
+    }
+    return longest;
 }
 
 } // namespace
@@ -53,9 +70,24 @@ QString TStrengthBar::AccessibleText() const {
     return QString::fromStdString(Tr(sPassword));
 }
 
+TTextFont TStrengthBar::LabelFont() const {
+    const TTextFont font = TTextFont(kLabelSizePt).Bold();
+    const int room = width() / 2 - Scale(kLabelGap);
+    return TTextFont(FittingSizePt(LongestLabel(font), font, room, kLabelFloorPt)).Bold();
+}
+
+QRect TStrengthBar::LabelRect() const {
+    const TTextFont font = LabelFont();
+    const int needed = WholeTextWidth(LongestLabel(font), font);
+    const int zone = std::max(Scale(kLabelZone), needed + Scale(kLabelGap));
+    const int left = width() - zone + Scale(kLabelGap);
+    return QRect(left, 0, width() - left, height());
+}
+
 void TStrengthBar::Paint(QPainter& canvas) {
     const QColor color = LevelColor(FLevel);
-    const int barsWidth = width() - Scale(kLabelZone);
+    const QRect label = LabelRect();
+    const int barsWidth = label.left() - Scale(kLabelGap);
     const int gap = Scale(kSegmentGap);
     const int segment = (barsWidth - (kSegments - 1) * gap) / kSegments;
     const int middle = height() / 2;
@@ -72,9 +104,7 @@ void TStrengthBar::Paint(QPainter& canvas) {
     BlitLayer(canvas, layer);
 
     if (HasLabel(FLevel)) {
-        const int left = barsWidth + Scale(kLabelGap);
-        DrawText(canvas, QRect(left, 0, width() - left, height()),
-                 QString::fromStdString(StrengthLabels[size_t(FLevel)]),
-                 TTextStyle(kLabelSizePt, color).Bold());
+        DrawText(canvas, label, QString::fromStdString(StrengthLabels[size_t(FLevel)]),
+                 TTextStyle(LabelFont().SizePt(), color).Bold());
     }
 }

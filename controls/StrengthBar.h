@@ -3,8 +3,16 @@
 // TStrengthBar: the four-segment password strength meter with the level's
 // name beside it. It only shows a level; owners compute it with
 // PasswordStrength (theme/PasswordStrength.h) on every change of the field.
+//
+// The name's zone beside the segments is as wide as the longest name of the
+// current language needs (at least the designed 90 pixels), taken from the
+// segments; where that would leave them less than half the bar, the names'
+// font steps down instead.
 
 #include "controls/ThemedControl.h"
+#include "theme/Fonts.h"
+
+#include <QRect>
 
 class TStrengthBar : public TThemedControl {
     Q_OBJECT
@@ -16,6 +24,11 @@ public:
     // segments and name the level with StrengthLabels.
     int Level() const { return FLevel; }
     void SetLevel(int level);
+
+    // Where the level's name goes (left to right) and its font, at the
+    // bar's current width; the same for every level.
+    QRect LabelRect() const;
+    TTextFont LabelFont() const;
 
     QAccessible::Role AccessibleRole() const override { return QAccessible::ProgressBar; }
     // The level's name; the password's caption while no level is shown.

@@ -198,11 +198,12 @@ enum TStr : int {
     sHighContrast,
     sHighContrastHint,
     sDescriptionKept,
+    sSearchIncomesHint,
 };
 // The first table's texts, unchanged since: sAppName ... sImportBadFile.
 inline constexpr int kBaseStrCount = sImportBadFile + 1;
 static_assert(kBaseStrCount == 157);
-inline constexpr int kStrCount = sDescriptionKept + 1;
+inline constexpr int kStrCount = sSearchIncomesHint + 1;
 
 // The selected UI language, program-wide. English until start-up sets it.
 extern TLanguage CurrentLanguage;

@@ -722,6 +722,10 @@ constexpr const char* kTexts[] = {
     "Too long to edit here. It is kept whole when you save.",
     "Shumë e gjatë për t'u ndryshuar këtu. Ruhet e plotë kur ruani.",
     "أطول من أن يُعدَّل هنا. يُحفظ كاملاً عند الحفظ.",
+    // 176 sSearchIncomesHint
+    "Search incomes",
+    "Kërko të ardhura",
+    "ابحث في الدخل",
 };
 
 static_assert(sizeof(kTexts) / sizeof(kTexts[0]) == kStrCount * kLanguageCount);

@@ -180,3 +180,18 @@ QString OneLinePrefix(std::string_view utf8, qsizetype maxChars) {
         shown += QChar(0x2026);
     return shown;
 }
+
+int WholeTextWidth(const QString& text, const TTextFont& font) {
+    if (text.isEmpty())
+        return 0;
+    const QFontMetricsF metrics(CanvasFont(font), &MeasuringImage());
+    return int(std::ceil(metrics.horizontalAdvance(text)));
+}
+
+int FittingSizePt(const QString& text, const TTextFont& font, int width, int floorPt) {
+    int size = font.SizePt();
+    while (size > floorPt &&
+           WholeTextWidth(text, TTextFont(size).Bold(font.IsBold()).Mono(font.IsMono())) > width)
+        --size;
+    return size;
+}

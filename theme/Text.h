@@ -36,3 +36,15 @@ int MeasureText(const QString& text, const TTextFont& font);
 // and converted, so a description of megabytes (a hand-edited data file, an
 // import) costs what a short one does wherever it is shown.
 QString OneLinePrefix(std::string_view utf8, qsizetype maxChars);
+
+// The least whole number of pixels a one-line box needs for DrawTextIn to
+// show Text in that font without an ellipsis. MeasureText rounds to the
+// nearest pixel, which can be a fraction short of that.
+int WholeTextWidth(const QString& text, const TTextFont& font);
+
+// The largest point size from Font's own down to FloorPt at which Text fits
+// Width pixels whole (WholeTextWidth); FloorPt when even that is too wide
+// (the caller then widens or elides). Font's own size when it is at or
+// below FloorPt already. For figures that must stay whole where room is
+// short.
+int FittingSizePt(const QString& text, const TTextFont& font, int width, int floorPt);

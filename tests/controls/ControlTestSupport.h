@@ -8,11 +8,13 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QString>
 
 #include <functional>
 #include <utility>
 
 class QWidget;
+class TTextFont;
 
 namespace controltest {
 
@@ -31,6 +33,10 @@ double ContrastRatio(const QColor& a, const QColor& b);
 std::pair<int, int> InkColumns(const QImage& image, const QRect& area,
                                const std::function<bool(const QColor&)>& isInk);
 
+// Whether Text in Font is shown whole in a one-line box Width wide: Qt's
+// eliding, which the controls' text drawing uses, leaves it as it is.
+bool ShowsWhole(const QString& text, const TTextFont& font, int width);
+
 // The state every test starts from: light theme, left to right.
 void ResetLook();
 
@@ -45,5 +51,7 @@ bool ShowActiveWithFocusOn(QWidget& window, QWidget* widget);
 void Enter(QWidget* widget);
 void Leave(QWidget* widget);
 void MoveMouse(QWidget* widget, QPoint at);
+// A turn of the mouse wheel at At: AngleDelta 120 a notch, negative down.
+void Wheel(QWidget* widget, QPoint at, int angleDelta);
 
 } // namespace controltest

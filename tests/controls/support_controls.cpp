@@ -2,12 +2,15 @@
 #include "ControlTestSupport.h"
 
 #include "theme/Color.h"
+#include "theme/Fonts.h"
 #include "theme/Palette.h"
 
 #include <QApplication>
 #include <QEnterEvent>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWidget>
 
 #include <algorithm>
@@ -56,6 +59,10 @@ std::pair<int, int> InkColumns(const QImage& image, const QRect& area,
     return {first, last};
 }
 
+bool ShowsWhole(const QString& text, const TTextFont& font, int width) {
+    return QFontMetrics(CanvasFont(font)).elidedText(text, Qt::ElideRight, width) == text;
+}
+
 void ResetLook() {
     SetTheme(false);
     SetUiRightToLeft(false);
@@ -89,6 +96,12 @@ void MoveMouse(QWidget* widget, QPoint at) {
     QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
     QApplication::sendEvent(widget, &move);
+}
+
+void Wheel(QWidget* widget, QPoint at, int angleDelta) {
+    QWheelEvent wheel(at, widget->mapToGlobal(at), QPoint(), QPoint(0, angleDelta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &wheel);
 }
 
 } // namespace controltest

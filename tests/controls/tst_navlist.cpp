@@ -22,6 +22,9 @@ using controltest::Leave;
 using controltest::MoveMouse;
 using controltest::Render;
 using controltest::ShowActiveWithFocusOn;
+using controltest::ShowOffscreen;
+using controltest::ShowsWhole;
+using controltest::Wheel;
 
 // Pixels in the rectangle that differ clearly from the colour behind.
 int InkPixels(const QImage& image, const QRect& area, const QColor& background) {
@@ -51,6 +54,37 @@ void FillSections(TNavList& list) {
     list.AddHeader("Categories");
     list.AddItem("Food", "cat:1", ikFood, "7", true, QColor("#F97316"));
     list.AddItem("Bills", "cat:2", ikBolt, "3", true, QColor("#F59E0B"));
+}
+
+// "All", a header and Count category rows ("cat:1" ...) with menus, the
+// badge of each its number: rows 0 (4-40), 1 (40-74), then 36 each from 74.
+void FillMany(TNavList& list, int count) {
+    list.AddItem("All expenses", "all", ikGrid, "12", false);
+    list.AddHeader("Categories");
+    for (int i = 1; i <= count; ++i)
+        list.AddItem(QStringLiteral("Category %1").arg(i), QStringLiteral("cat:%1").arg(i), ikTag,
+                     QString::number(i), true, QColor("#F97316"));
+}
+
+// The sidebar's list at the window's least size: 246 high, 20 categories,
+// 798 of content, so 552 to scroll.
+constexpr int kShortHeight = 246;
+constexpr int kManyRows = 20;
+constexpr int kManyContent = 798;
+constexpr int kLastRow = kManyRows + 1;
+
+// Whether row i lies wholly inside the list.
+bool WhollyInView(const TNavList& list, int row) {
+    return list.ItemTop(row) >= 0 && list.ItemTop(row) + list.ItemHeight(row) <= list.height();
+}
+
+// The rectangle as drawn: mirrored inside the list in right to left.
+QRect AsDrawn(const TNavList& list, const QRect& leftToRight) {
+    if (!UiRightToLeft())
+        return leftToRight;
+    QRect r = leftToRight;
+    r.moveLeft(list.width() - leftToRight.left() - leftToRight.width());
+    return r;
 }
 
 struct MenuCall {
@@ -109,6 +143,20 @@ private slots:
     void focusRingOnTheSelectedRow_data();
     void focusRingOnTheSelectedRow();
     void selectionIsAnnouncedOnTheRows();
+
+    void reachesTheLastRow_data();
+    void reachesTheLastRow();
+    void wheel_data();
+    void wheel();
+    void keysKeepTheSelectionInView_data();
+    void keysKeepTheSelectionInView();
+    void thumb_data();
+    void thumb();
+    void scrolledRowsAnswerWhereTheyAre_data();
+    void scrolledRowsAnswerWhereTheyAre();
+    void refillKeepsTheScroll();
+    void badgeStaysWhole_data();
+    void badgeStaysWhole();
 };
 
 void TestNavList::geometry_data() {
@@ -443,6 +491,13 @@ void TestNavList::keys_data() {
         << 5 << int(Qt::Key_Down) << Qt::KeyboardModifiers() << 5;
     QTest::newRow("home") << 5 << int(Qt::Key_Home) << Qt::KeyboardModifiers() << 1;
     QTest::newRow("end") << 1 << int(Qt::Key_End) << Qt::KeyboardModifiers() << 5;
+    // Every row fits in the 300 pixels: a page reaches the far end.
+    QTest::newRow("page down") << 1 << int(Qt::Key_PageDown) << Qt::KeyboardModifiers() << 5;
+    QTest::newRow("page up") << 5 << int(Qt::Key_PageUp) << Qt::KeyboardModifiers() << 1;
+    QTest::newRow("page down at the last row stays")
+        << 5 << int(Qt::Key_PageDown) << Qt::KeyboardModifiers() << 5;
+    QTest::newRow("page up without a selection takes the first row")
+        << -1 << int(Qt::Key_PageUp) << Qt::KeyboardModifiers() << 1;
     QTest::newRow("keypad down") << 1 << int(Qt::Key_Down)
                                  << Qt::KeyboardModifiers(Qt::KeypadModifier) << 2;
     QTest::newRow("down without a selection takes the first row")
@@ -679,6 +734,382 @@ void TestNavList::selectionIsAnnouncedOnTheRows() {
     list->SelectKey("cat:2");
     QCOMPARE(events.Rows(QAccessible::Focus), (QList<int>{4, 5}));
     QVERIFY(events.Rows(QAccessible::NameChanged).isEmpty());
+}
+
+// How the user gets to the last row.
+enum TReach : int { rcWheel, rcEnd, rcDown, rcPageDown, rcThumb };
+
+void TestNavList::reachesTheLastRow_data() {
+    QTest::addColumn<int>("how");
+    QTest::addColumn<bool>("rightToLeft");
+    for (const bool rightToLeft : {false, true}) {
+        const char* side = rightToLeft ? "right to left" : "left to right";
+        QTest::addRow("wheel, %s", side) << int(rcWheel) << rightToLeft;
+        QTest::addRow("End, %s", side) << int(rcEnd) << rightToLeft;
+        QTest::addRow("Down row by row, %s", side) << int(rcDown) << rightToLeft;
+        QTest::addRow("Page Down, %s", side) << int(rcPageDown) << rightToLeft;
+        QTest::addRow("dragging the thumb, %s", side) << int(rcThumb) << rightToLeft;
+    }
+}
+
+void TestNavList::reachesTheLastRow() {
+    // The sidebar at the window's least size holds fewer rows than there
+    // are; every way of scrolling brings the last one wholly into view,
+    // where a click selects it.
+    QFETCH(int, how);
+    QFETCH(bool, rightToLeft);
+    const TDirectionScope direction(rightToLeft);
+    QWidget window;
+    window.resize(kListWidth + 40, kShortHeight);
+    auto* field = new QLineEdit(&window);
+    field->setGeometry(kListWidth, 0, 40, 30);
+    auto* list = new TNavList(&window);
+    list->resize(kListWidth, kShortHeight);
+    FillMany(*list, kManyRows);
+    list->SelectKey("all");
+    QCOMPARE(list->ContentHeight(), kManyContent);
+    QVERIFY(!WhollyInView(*list, kLastRow));
+    QVERIFY(ShowActiveWithFocusOn(window, list));
+    const int thumbX = rightToLeft ? 4 : kListWidth - 5;
+
+    switch (TReach(how)) {
+    case rcWheel:
+        for (int notch = 0; notch < 20; ++notch)
+            Wheel(list, QPoint(100, 100), -120);
+        break;
+    case rcEnd:
+        QTest::keyClick(list, Qt::Key_End);
+        break;
+    case rcDown:
+        for (int row = 0; row < kManyRows; ++row) {
+            QTest::keyClick(list, Qt::Key_Down);
+            QVERIFY(WhollyInView(*list, list->ItemIndex()));
+        }
+        break;
+    case rcPageDown:
+        for (int page = 0; page < 5; ++page) {
+            QTest::keyClick(list, Qt::Key_PageDown);
+            QVERIFY(WhollyInView(*list, list->ItemIndex()));
+        }
+        break;
+    case rcThumb:
+        QTest::mousePress(list, Qt::LeftButton, {}, QPoint(thumbX, 20));
+        QTest::mouseMove(list, QPoint(thumbX, kShortHeight - 1));
+        QTest::mouseRelease(list, Qt::LeftButton, {}, QPoint(thumbX, kShortHeight - 1));
+        break;
+    }
+    QCOMPARE(list->ScrollY(), list->MaxScroll());
+    QVERIFY(WhollyInView(*list, kLastRow));
+    // The margin under the last row is in view too.
+    QCOMPARE(list->ItemTop(kLastRow) + list->ItemHeight(kLastRow) + 4, list->height());
+
+    QStringList changes;
+    list->OnChange = [&](QObject*) { changes << list->SelectedKey(); };
+    QTest::mouseClick(list, Qt::LeftButton, {},
+                      QPoint(100, list->ItemTop(kLastRow) + list->ItemHeight(kLastRow) / 2));
+    QCOMPARE(list->ItemIndex(), kLastRow);
+    const QStringList expected =
+        how == rcWheel || how == rcThumb ? QStringList{QStringLiteral("cat:20")} : QStringList{};
+    QCOMPARE(changes, expected);
+    QCOMPARE(list->SelectedKey(), QStringLiteral("cat:20"));
+}
+
+void TestNavList::wheel_data() {
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QList<int>>("deltas");
+    QTest::addColumn<int>("scroll");
+    QTest::newRow("a notch down scrolls a row") << kManyRows << QList<int>{-120} << 36;
+    QTest::newRow("three notches") << kManyRows << QList<int>{-120, -120, -120} << 108;
+    QTest::newRow("half a notch, half a row") << kManyRows << QList<int>{-60} << 18;
+    QTest::newRow("down and up again") << kManyRows << QList<int>{-360, 120} << 72;
+    QTest::newRow("up at the top stays") << kManyRows << QList<int>{120} << 0;
+    QTest::newRow("far down stops at the end") << kManyRows << QList<int>{-12000} << 552;
+    QTest::newRow("rows that fit do not scroll") << 3 << QList<int>{-120} << 0;
+}
+
+void TestNavList::wheel() {
+    QFETCH(int, rows);
+    QFETCH(QList<int>, deltas);
+    QFETCH(int, scroll);
+    TNavList list;
+    list.resize(kListWidth, kShortHeight);
+    FillMany(list, rows);
+    // The hover follows the rows that move under the mouse.
+    const QPoint mouse(100, 92); // row 2 at rest
+    MoveMouse(&list, mouse);
+    QCOMPARE(list.HoverIndex(), 2);
+    for (const int delta : deltas)
+        Wheel(&list, mouse, delta);
+    QCOMPARE(list.ScrollY(), scroll);
+    // Row k's content top is 74 + 36 (k - 2).
+    QCOMPARE(list.HoverIndex(), 2 + (mouse.y() + scroll - 74) / 36);
+    QCOMPARE(list.ThumbRect().isNull(), rows == 3);
+}
+
+void TestNavList::keysKeepTheSelectionInView_data() {
+    // Rows: 0 "all" (4-40), 1 header, 2 ... 21 "cat:1" ... "cat:20", row k
+    // at 74 + 36 (k - 2); the view is 246 high. Selecting a row scrolls as
+    // little as shows it whole.
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("scrolled"); // where the user left the rows
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("after");
+    QTest::addColumn<int>("scroll");
+    QTest::newRow("down to a row below the view") << 7 << 44 << int(Qt::Key_Down) << 8 << 80;
+    QTest::newRow("up to a row above the view") << 10 << 362 << int(Qt::Key_Up) << 9 << 326;
+    QTest::newRow("down within the view") << 3 << 0 << int(Qt::Key_Down) << 4 << 0;
+    QTest::newRow("end") << 2 << 0 << int(Qt::Key_End) << kLastRow << 552;
+    QTest::newRow("home brings the top margin along")
+        << kLastRow << 552 << int(Qt::Key_Home) << 0 << 0;
+    // A page: the farthest row within the view's height from the selected
+    // row's top (its bottom, going up).
+    QTest::newRow("page down") << 2 << 0 << int(Qt::Key_PageDown) << 7 << 44;
+    QTest::newRow("page down again") << 7 << 44 << int(Qt::Key_PageDown) << 12 << 224;
+    QTest::newRow("page up") << 13 << 260 << int(Qt::Key_PageUp) << 8 << 260;
+    QTest::newRow("page up stops at the first row") << 3 << 0 << int(Qt::Key_PageUp) << 0 << 0;
+    QTest::newRow("page down stops at the last row")
+        << 19 << 476 << int(Qt::Key_PageDown) << kLastRow << 552;
+    // The user scrolled the selection away: a key that does not move it
+    // still brings it back.
+    QTest::newRow("down at the last row, scrolled away")
+        << kLastRow << 0 << int(Qt::Key_Down) << kLastRow << 552;
+}
+
+void TestNavList::keysKeepTheSelectionInView() {
+    QFETCH(int, before);
+    QFETCH(int, scrolled);
+    QFETCH(int, key);
+    QFETCH(int, after);
+    QFETCH(int, scroll);
+    QWidget window;
+    window.resize(kListWidth + 40, kShortHeight);
+    (new QLineEdit(&window))->setGeometry(kListWidth, 0, 40, 30);
+    auto* list = new TNavList(&window);
+    list->resize(kListWidth, kShortHeight);
+    FillMany(*list, kManyRows);
+    list->SetItemIndex(before);
+    QVERIFY(WhollyInView(*list, before));
+    QVERIFY(ShowActiveWithFocusOn(window, list));
+    list->SetScrollY(scrolled);
+
+    QTest::keyClick(list, Qt::Key(key));
+    QCOMPARE(list->ItemIndex(), after);
+    QVERIFY(WhollyInView(*list, after));
+    QCOMPARE(list->ScrollY(), scroll);
+    // The focus ring goes with it, in view.
+    const QImage image = Render(list);
+    QCOMPARE(image.pixelColor(kListWidth / 2, list->ItemTop(after) + 2), Palette(prAccent));
+}
+
+void TestNavList::thumb_data() {
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<int>("scroll");
+    QTest::addColumn<int>("thumbTop");
+    // The thumb is 246 * 246 / 798 = 75 high and travels 171 pixels over
+    // 552 of scrolling.
+    QTest::newRow("light, at the top") << false << false << 0 << 0;
+    QTest::newRow("dark, half way") << true << false << 276 << 86;
+    QTest::newRow("right to left, at the end") << false << true << 552 << 171;
+    QTest::newRow("dark, right to left, a row down") << true << true << 36 << 11;
+}
+
+void TestNavList::thumb() {
+    QFETCH(bool, dark);
+    QFETCH(bool, rightToLeft);
+    QFETCH(int, scroll);
+    QFETCH(int, thumbTop);
+    const TThemeScope theme(dark);
+    const TDirectionScope direction(rightToLeft);
+    TNavList list;
+    list.resize(kListWidth, kShortHeight);
+    FillMany(list, kManyRows);
+    list.SetScrollY(scroll);
+    QCOMPARE(list.ScrollY(), scroll);
+    // From 8 to 3 before the trailing edge, like the entry list's.
+    QCOMPARE(list.ThumbRect(), QRect(kListWidth - 8, thumbTop, 5, 75));
+
+    const QImage image = Render(&list);
+    const QColor page = Palette(prPage);
+    const QColor thumb = Blend(Palette(prTextFaint), page, 0.4f);
+    const int middle = thumbTop + 75 / 2;
+    const auto at = [&](int x, int y) {
+        return image.pixelColor(rightToLeft ? kListWidth - 1 - x : x, y);
+    };
+    QCOMPARE(at(kListWidth - 6, middle), thumb);
+    QCOMPARE(at(kListWidth - 10, middle), page);
+    QCOMPARE(at(kListWidth - 1, middle), page);
+    if (thumbTop > 2)
+        QCOMPARE(at(kListWidth - 6, thumbTop - 2), page);
+
+    // Dragging it by its travel moves the rows by the whole scroll range.
+    const int x = rightToLeft ? 4 : kListWidth - 5;
+    QTest::mousePress(&list, Qt::LeftButton, {}, QPoint(x, middle));
+    QTest::mouseMove(&list, QPoint(x, middle + 171));
+    QCOMPARE(list.ScrollY(), 552);
+    QTest::mouseMove(&list, QPoint(x, middle - 171));
+    QCOMPARE(list.ScrollY(), 0);
+    QTest::mouseRelease(&list, Qt::LeftButton, {}, QPoint(x, middle - 171));
+    QCOMPARE(list.ItemIndex(), -1); // a drag selects nothing
+}
+
+void TestNavList::scrolledRowsAnswerWhereTheyAre_data() {
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::newRow("left to right") << false;
+    QTest::newRow("right to left") << true;
+}
+
+void TestNavList::scrolledRowsAnswerWhereTheyAre() {
+    // Scrolled by 200, row 9 ("cat:8", 326-362 in the content) is at
+    // 126-162: the mouse, the menu, the hover and assistive tools find it
+    // there.
+    QFETCH(bool, rightToLeft);
+    const TDirectionScope direction(rightToLeft);
+    TNavList list;
+    list.resize(kListWidth, kShortHeight);
+    list.move(30, 40);
+    FillMany(list, kManyRows);
+    list.SetScrollY(200);
+    QCOMPARE(list.ItemTop(9), 126);
+    QCOMPARE(list.ItemAt(126), 9);
+    QCOMPARE(list.ItemAt(125), 8);
+    QCOMPARE(list.RowAt(161), 9);
+    // Rows scrolled out of view answer no point.
+    QCOMPARE(list.ItemAt(-1), -1);
+    QCOMPARE(list.RowAt(kShortHeight), -1);
+
+    MoveMouse(&list, QPoint(100, 140));
+    QCOMPARE(list.HoverIndex(), 9);
+
+    QList<MenuCall> calls;
+    list.OnItemMenu = [&](QObject*, const QString& key, const QPoint& point) {
+        calls.append({key, point});
+    };
+    // The more-button of row 9 (192-218 left to right) opens under itself.
+    const int moreX = rightToLeft ? kListWidth - 1 - 200 : 200;
+    QTest::mousePress(&list, Qt::LeftButton, {}, QPoint(moreX, 140));
+    QCOMPARE(list.ItemIndex(), 9);
+    QCOMPARE(calls.size(), 1);
+    QCOMPARE(calls[0].Key, QStringLiteral("cat:8"));
+    QCOMPARE(calls[0].Point, list.mapToGlobal(QPoint(rightToLeft ? 22 : 192, 162)));
+
+    ShowOffscreen(list);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&list);
+    QAccessibleInterface* row = iface->child(9);
+    QCOMPARE(row->rect(), QRect(list.mapToGlobal(QPoint(0, 126)), QSize(kListWidth, 36)));
+    const QPoint inside = list.mapToGlobal(QPoint(50, 140));
+    QCOMPARE(iface->childAt(inside.x(), inside.y()), row);
+    QVERIFY(!row->state().invisible);
+    QVERIFY(iface->child(2)->state().invisible); // scrolled away above
+    QVERIFY(iface->child(kLastRow)->state().invisible);
+}
+
+void TestNavList::refillKeepsTheScroll() {
+    // The window refills the rows on every refresh: the rows stay where the
+    // user scrolled them while the selection stays, and a selection that
+    // moved is brought into view.
+    TNavList list;
+    list.resize(kListWidth, kShortHeight);
+    FillMany(list, kManyRows);
+    list.SelectKey("cat:1");
+    list.SetScrollY(300);
+    const auto refill = [&](const QString& key) {
+        list.Clear();
+        FillMany(list, kManyRows);
+        list.SelectKey(key);
+    };
+    refill("cat:1");
+    QCOMPARE(list.ScrollY(), 300);
+    refill("cat:20");
+    QCOMPARE(list.ScrollY(), 552);
+    list.SetScrollY(0);
+    refill("cat:20"); // the same selection: the user's scroll stays
+    QCOMPARE(list.ScrollY(), 0);
+    list.SetScrollY(400);
+    refill("gone"); // falls back to the first row, at the top
+    QCOMPARE(list.ItemIndex(), 0);
+    QCOMPARE(list.ScrollY(), 0);
+
+    // Fewer rows than the scroll position: clamped, and back where they were
+    // when they return.
+    list.SetScrollY(552);
+    list.Clear();
+    FillMany(list, 3);
+    QCOMPARE(list.ScrollY(), 0);
+    QVERIFY(list.ThumbRect().isNull());
+    // A taller list has room for all.
+    list.Clear();
+    FillMany(list, kManyRows);
+    QCOMPARE(list.ScrollY(), 552);
+    list.resize(kListWidth, kManyContent);
+    QCOMPARE(list.MaxScroll(), 0);
+    QCOMPARE(list.ItemTop(kLastRow), kManyContent - 4 - 36);
+}
+
+void TestNavList::badgeStaysWhole_data() {
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<QString>("badge");
+    QTest::addColumn<bool>("designed"); // fits the designed 74-pixel column
+    const QString big[] = {
+        QStringLiteral("\u20AC1,234,567,890.12"),
+        QStringLiteral("1 234 567 890,12 Lek"),
+        QStringLiteral("-1 234 567 890,12 ABCDEFGH"),
+    };
+    for (const bool rightToLeft : {false, true}) {
+        const char* side = rightToLeft ? "right to left" : "left to right";
+        QTest::addRow("a count, %s", side) << rightToLeft << QStringLiteral("3") << true;
+        QTest::addRow("a small sum, %s", side)
+            << rightToLeft << QStringLiteral("\u20AC12.50") << true;
+        for (const QString& badge : big)
+            QTest::addRow("%s, %s", qPrintable(badge), side) << rightToLeft << badge << false;
+    }
+    QTest::addRow("Arabic text with a sum")
+        << true << QStringLiteral("1,234,567,890.12 \u062F.\u0625") << false;
+}
+
+void TestNavList::badgeStaysWhole() {
+    // However long a row's sum, it is drawn whole in its own box and the
+    // caption ends before it: no pixel of the caption inside the sum's box.
+    QFETCH(bool, rightToLeft);
+    QFETCH(QString, badge);
+    QFETCH(bool, designed);
+    const TDirectionScope direction(rightToLeft);
+    const QString caption = QStringLiteral("Groceries and household goods of the year");
+    const auto listWith = [&](const QString& rowCaption) {
+        auto list = std::make_unique<TNavList>();
+        list->resize(259, kListHeight);
+        list->AddItem("All expenses", "all", ikGrid, "12", false);
+        list->AddItem(rowCaption, "cat:1", ikFood, badge, true, QColor("#F97316"));
+        list->SelectKey("all");
+        return list;
+    };
+    const auto list = listWith(caption);
+    const TNavRowTexts texts = list->RowTexts(1);
+    QVERIFY(!texts.Badge.isNull());
+    QVERIFY2(ShowsWhole(badge, texts.BadgeFont, texts.Badge.width()),
+             qPrintable(QString::number(texts.Badge.width())));
+    QCOMPARE(texts.Badge.right(), 259 - 18 - 1);
+    QVERIFY(texts.Caption.right() < texts.Badge.left() - 6);
+    QVERIFY(texts.BadgeFont.SizePt() >= 7);
+    // Only a sum too wide for the designed column widens it or shrinks;
+    // short ones keep the design: caption to 86 before the edge, 9 points.
+    if (designed) {
+        QCOMPARE(texts.Caption.right(), 259 - 86 - 1);
+        QCOMPARE(texts.BadgeFont.SizePt(), 9);
+    } else {
+        QVERIFY(texts.Badge.left() < 259 - 92);
+    }
+
+    // The caption's ink ends short of the sum's box, and the box holds
+    // what the sum alone draws there.
+    const QImage both = Render(list.get());
+    const QImage sumOnly = Render(listWith(QString()).get());
+    const QRect box = AsDrawn(*list, texts.Badge);
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            QCOMPARE(both.pixelColor(x, y), sumOnly.pixelColor(x, y));
+    const QRect captionBand = AsDrawn(*list, texts.Caption);
+    QVERIFY(InkPixels(both, captionBand, Palette(prPage)) > 0);
 }
 
 QTEST_MAIN(TestNavList)

@@ -6,6 +6,8 @@
 #include "controls/Brand.h"
 #include "controls/StatCard.h"
 #include "controls/TextLabel.h"
+#include "lang/AmountText.h"
+#include "lang/Language.h"
 #include "tests/LookScope.h"
 #include "theme/BrandLogo.h"
 #include "theme/Icons.h"
@@ -23,6 +25,7 @@ constexpr int kCardWidth = 260;
 
 using controltest::Distance;
 using controltest::Render;
+using controltest::ShowsWhole;
 
 // How far C lies from A towards B (0 at A, 1 at B), projected on the line
 // between them, and how far it strays from that line.
@@ -103,6 +106,8 @@ private slots:
     void longValueEndsBeforeTheInset();
     void valueGlyphsAreWhole_data();
     void valueGlyphsAreWhole();
+    void textsStepDownBeforeTheyAreCut_data();
+    void textsStepDownBeforeTheyAreCut();
     void setDataRepaintsOnlyOnChange();
     void logoClaspButton();
     void brandDrawsLogoAndTexts();
@@ -202,6 +207,62 @@ void TestStatCard::valueGlyphsAreWhole() {
     const auto [labelTop, labelBottom] = InkRows(labelImage, labelImage.rect(), Palette(prPage));
     QVERIFY(labelTop >= 0 && cardTop >= 0);
     QCOMPARE(cardBottom - cardTop, labelBottom - labelTop);
+}
+
+void TestStatCard::textsStepDownBeforeTheyAreCut_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("sign");
+    QTest::addColumn<QString>("currency");
+    QTest::addColumn<int>("width");
+    // 160: a card of the window at its least size, 1000 wide.
+    for (const int language : {lgEnglish, lgAlbanian, lgArabic}) {
+        for (const char* sign : {"", "+", "-"}) {
+            for (const char* currency : {"\u20AC", "Lek"}) {
+                QTest::addRow("%s %s%s", LanguageCodes[language], sign, currency)
+                    << language << QString::fromUtf8(sign) << QString::fromUtf8(currency) << 160;
+            }
+        }
+        QTest::addRow("%s, a wide card", LanguageCodes[language])
+            << language << QString() << QStringLiteral("\u20AC") << 260;
+    }
+}
+
+void TestStatCard::textsStepDownBeforeTheyAreCut() {
+    // 1,234,567,890.12 in the language's own way is drawn whole: the value's
+    // font steps down until it fits; the title likewise.
+    QFETCH(int, language);
+    QFETCH(QString, sign);
+    QFETCH(QString, currency);
+    QFETCH(int, width);
+    const TUiLanguageScope ui{TLanguage(language)};
+    const QString value =
+        sign + QString::fromStdString(MoneyText(123456789012, currency.toStdString()));
+    TStatCard card;
+    card.resize(width, card.height());
+    for (const TStr title : {sTotalSpent, sDailyAverage, sTotalIncome, sTopCategory}) {
+        card.SetData(ikWallet, QColor(), QString::fromStdString(Tr(title)), value,
+                     QString::fromStdString(Tr(sBalanceSub)));
+        const TStatCardTexts texts = card.Texts();
+        QVERIFY2(ShowsWhole(value, texts.ValueFont, texts.Value.width()),
+                 qPrintable(value + " at " + QString::number(texts.ValueFont.SizePt())));
+        QVERIFY(texts.ValueFont.IsBold());
+        QVERIFY(texts.ValueFont.SizePt() >= 9);
+        QVERIFY2(ShowsWhole(card.Title(), texts.TitleFont, texts.Title.width()),
+                 qPrintable(card.Title()));
+        // The bands stay where they were designed.
+        QCOMPARE(texts.Value, QRect(18, 56, width - 32, 28));
+        QCOMPARE(texts.Title, QRect(64, 18, width - 78, 34));
+    }
+
+    // What fits keeps the designed sizes; only a text longer than the floor
+    // allows is elided.
+    card.SetData(ikWallet, QColor(), QStringLiteral("Today"), QStringLiteral("12.50"), QString());
+    QCOMPARE(card.Texts().ValueFont.SizePt(), 17);
+    QCOMPARE(card.Texts().TitleFont.SizePt(), 9);
+    const QString name = QStringLiteral("Groceries and household goods of the whole year 2026");
+    card.SetData(ikStar, QColor(), QString(), name, QString());
+    QCOMPARE(card.Texts().ValueFont.SizePt(), 9);
+    QVERIFY(!ShowsWhole(name, card.Texts().ValueFont, card.Texts().Value.width()));
 }
 
 void TestStatCard::setDataRepaintsOnlyOnChange() {

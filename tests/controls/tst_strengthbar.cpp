@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ControlTestSupport.h"
 #include "controls/StrengthBar.h"
+#include "lang/Language.h"
 #include "tests/LookScope.h"
 #include "theme/Palette.h"
 #include "theme/PasswordStrength.h"
@@ -23,6 +24,22 @@ bool LabelZoneIsBlank(const QImage& img, const QColor& background) {
             if (img.pixelColor(x, y) != background)
                 return false;
     return true;
+}
+
+// The level names, which whoever applies a language fills in.
+std::array<std::string, 5> LevelNames() {
+    return StrengthLabels;
+}
+void SetLevelNames(std::array<std::string, 5> names) {
+    StrengthLabels = std::move(names);
+}
+using TLevelNamesScope = TSettingScope<&LevelNames, &SetLevelNames>;
+
+std::array<std::string, 5> NamesIn(TLanguage language) {
+    std::array<std::string, 5> names;
+    for (size_t i = 0; i < names.size(); ++i)
+        names[i] = Tr(TStr(sStrength0 + int(i)), language);
+    return names;
 }
 
 } // namespace
@@ -74,6 +91,42 @@ private slots:
             if (!rightToLeft)
                 QCOMPARE(!LabelZoneIsBlank(img, Palette(prPage)), named);
         }
+    }
+
+    void namesFitInEveryLanguage_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("designed"); // the names fit the designed 90 pixels
+        // 338: the meter of the sign-in screen.
+        for (const int width : {338, 300, 200}) {
+            QTest::addRow("English, %d", width) << int(lgEnglish) << width << true;
+            QTest::addRow("Albanian, %d", width) << int(lgAlbanian) << width << false;
+            QTest::addRow("Arabic, %d", width) << int(lgArabic) << width << true;
+        }
+    }
+    void namesFitInEveryLanguage() {
+        // "Shumë i dobët" was cut to "Shumë i do…": every level's name is
+        // whole; the zone widens only as far as the longest name needs.
+        QFETCH(int, language);
+        QFETCH(int, width);
+        QFETCH(bool, designed);
+        const TUiLanguageScope ui{TLanguage(language)};
+        const TLevelNamesScope names(NamesIn(TLanguage(language)));
+        TStrengthBar bar;
+        bar.resize(width, bar.height());
+        const QRect label = bar.LabelRect();
+        QCOMPARE(label.right(), width - 1);
+        for (const std::string& name : StrengthLabels)
+            QVERIFY2(controltest::ShowsWhole(QString::fromStdString(name), bar.LabelFont(),
+                                             label.width()),
+                     name.c_str());
+        QCOMPARE(bar.LabelFont().SizePt(), 9);
+        if (designed)
+            QCOMPARE(label.left(), width - Scale(90) + Scale(10));
+        else
+            QVERIFY(label.left() < width - Scale(90) + Scale(10));
+        // The segments keep at least half the bar.
+        QVERIFY(label.left() - Scale(10) >= width / 2);
     }
 
     void labelFollowsStrengthLabels() {

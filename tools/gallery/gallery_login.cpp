@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The login screen as the main window shows it: creating the administrator
-// (with a password typed, so the strength meter shows) and signing in (after
+// (with a fair and a very weak password typed, so the strength meter shows
+// its names) and signing in (after
 // a refused attempt, so the error line and the focused password show), in
 // the light and the dark theme, in English, Albanian and Arabic (mirrored),
 // and once while the owner checks the password.
@@ -51,7 +52,9 @@ TInputFrame* Field(TLoginScreen& screen, const char* name) {
     return screen.findChild<TInputFrame*>(QString::fromLatin1(name));
 }
 
-enum TShot { shCreateTyped, shSignInRefused, shSignInBusy };
+// A very weak password shows the longest strength name of some languages
+// ("Shumë i dobët").
+enum TShot { shCreateTyped, shCreateWeak, shSignInRefused, shSignInBusy };
 
 void Shoot(const QString& outDir, TShot shot, TLanguage language, bool dark) {
     const gallery::TMode mode{dark, IsRightToLeft(language), dark ? "dark" : "light"};
@@ -70,6 +73,12 @@ void Shoot(const QString& outDir, TShot shot, TLanguage language, bool dark) {
         Field(screen, loginparts::kConfirmEdit)->SetText("Tr0ub4do");
         gallery::Focus(&screen, Field(screen, loginparts::kConfirmEdit)->Edit());
         name = "login-create";
+        break;
+    case shCreateWeak:
+        screen.SetMode(lmCreateAdmin, QString());
+        password->SetText("abc");
+        gallery::Focus(&screen, password->Edit());
+        name = "login-create-weak";
         break;
     case shSignInRefused:
         screen.SetMode(lmSignIn, "Ana");
@@ -93,7 +102,7 @@ void Shoot(const QString& outDir, TShot shot, TLanguage language, bool dark) {
 void LoginPage(const QString& outDir) {
     for (const TLanguage language : {lgEnglish, lgAlbanian, lgArabic})
         for (const bool dark : {false, true})
-            for (const TShot shot : {shCreateTyped, shSignInRefused})
+            for (const TShot shot : {shCreateTyped, shCreateWeak, shSignInRefused})
                 Shoot(outDir, shot, language, dark);
     Shoot(outDir, shSignInBusy, lgEnglish, false);
     Shoot(outDir, shSignInBusy, lgArabic, true);

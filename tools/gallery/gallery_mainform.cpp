@@ -3,7 +3,9 @@
 // the login screen before anyone signed in, and the signed-in main view on
 // the Expenses and the Incomes tab, in the light and the dark theme, in
 // English, Albanian and Arabic (mirrored); in high contrast too, in English
-// and Arabic.
+// and Arabic. A second page shows the window
+// at its least size with twenty categories and sums of 1,234,567,890.12:
+// both tabs, and the sidebar scrolled to its end.
 
 #include "tools/gallery/Gallery.h"
 #include "tools/gallery/Modes.h"
@@ -12,6 +14,7 @@
 #include "app/MainForm_p.h"
 #include "controls/Button.h"
 #include "controls/InputFrame.h"
+#include "controls/NavList.h"
 #include "lang/Calendar.h"
 #include "lang/Language.h"
 #include "login/LoginScreen_p.h"
@@ -30,6 +33,12 @@
 namespace {
 
 constexpr qreal kRatio = 1.0;
+// The designed size of the window, and its least.
+const QSize kDesignedSize(1180, 760);
+const QSize kLeastSize(1000, 600);
+// The big sample: categories up to twenty, and a sum that fills the columns.
+constexpr int kManyCategories = 20;
+constexpr int64_t kHugeAmount = 123456789012;
 const char kUser[] = "Ana";
 const char kPassword[] = "gallery password";
 const char kSalt[] = "00112233445566778899aabbccddeeff";
@@ -86,8 +95,10 @@ struct TWindowMode {
     bool HighContrast;
 };
 
-// A data file in the language and look, its categories named in that language.
-void WriteSample(const std::string& path, const TWindowMode& mode) {
+// A data file in the language and look, its categories named in that
+// language. The big sample adds categories up to kManyCategories expense
+// categories and an expense and an income of kHugeAmount today.
+void WriteSample(const std::string& path, const TWindowMode& mode, bool big) {
     const TLanguage language = mode.Language;
     ApplyUiLanguage(language);
     TStore store(path);
@@ -107,6 +118,19 @@ void WriteSample(const std::string& path, const TWindowMode& mode) {
         store.AddEntry(AddDays(Today(), -sample.DaysAgo), sample.Amount,
                        category ? category->Id : 0, sample.Description, sample.Income);
     }
+    if (big) {
+        int expenseCategories = 0;
+        for (int i = 0; i < store.CategoryCount(); ++i)
+            expenseCategories += store.CategoryAt(i).IsIncome ? 0 : 1;
+        for (int i = expenseCategories; i < kManyCategories; ++i)
+            store.AddCategory(Tr(sCategories) + " " + std::to_string(i + 1), "tag", "", false);
+        for (const bool income : {false, true}) {
+            const TCategory* category =
+                store.FindCategoryByName(Tr(income ? sCatSalary : sCatFood), income);
+            store.AddEntry(Today(), kHugeAmount, category ? category->Id : 0,
+                           income ? "Everything" : "Everything at once", income);
+        }
+    }
     store.Save();
 }
 
@@ -115,36 +139,60 @@ void Save(TMainForm& form, const QString& outDir, const QString& name) {
     gallery::RenderAt(&form, kRatio).save(QDir(outDir).filePath(name + ".png"));
 }
 
-void Shoot(const QString& outDir, const QString& path, const TWindowMode& mode) {
+// The designed size with the everyday sample (the login screen first), or
+// the least size with the big sample (the sidebar also scrolled to its end).
+enum TSheet { shDesigned, shLeast };
+
+void Shoot(const QString& outDir, const QString& path, const TWindowMode& mode, TSheet sheet) {
     const TWindowLook look;
-    WriteSample(path.toStdString(), mode);
+    const bool least = sheet == shLeast;
+    WriteSample(path.toStdString(), mode, least);
     TMainForm form(path.toStdString());
+    form.resize(least ? kLeastSize : kDesignedSize);
     form.setAttribute(Qt::WA_DontShowOnScreen);
     form.show();
+    const QString prefix = least ? QStringLiteral("mainform-least-") : QStringLiteral("mainform-");
     const QString suffix = QStringLiteral("-%1-%2%3")
                                .arg(LanguageCodes[mode.Language], mode.Dark ? "dark" : "light",
                                     mode.HighContrast ? "-hc" : "");
-    Save(form, outDir, "mainform-login" + suffix);
+    if (!least)
+        Save(form, outDir, prefix + "login" + suffix);
 
     form.findChild<TInputFrame*>(QString::fromLatin1(loginparts::kPasswordEdit))
         ->SetText(QString::fromLatin1(kPassword));
     form.findChild<TModernButton*>(QString::fromLatin1(loginparts::kSubmitButton))->Click();
-    Save(form, outDir, "mainform-expenses" + suffix);
+    Save(form, outDir, prefix + "expenses" + suffix);
+    if (least) {
+        auto* nav = form.findChild<TNavList*>(QString::fromLatin1(mainparts::kCategoryNav));
+        nav->SetScrollY(nav->MaxScroll());
+        Save(form, outDir, prefix + "scrolled" + suffix);
+    }
     form.findChild<TModernButton*>(QString::fromLatin1(mainparts::kTabPrefix) + "1")->Click();
-    Save(form, outDir, "mainform-incomes" + suffix);
+    Save(form, outDir, prefix + "incomes" + suffix);
 }
 
-void MainFormPage(const QString& outDir) {
+void ShootAll(const QString& outDir, TSheet sheet) {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("data.json"));
     for (const TLanguage language : {lgEnglish, lgAlbanian, lgArabic})
         for (const bool dark : {false, true})
-            Shoot(outDir, path, {language, dark, false});
+            Shoot(outDir, path, {language, dark, false}, sheet);
+    if (sheet != shDesigned)
+        return;
     for (const TLanguage language : {lgEnglish, lgArabic})
         for (const bool dark : {false, true})
-            Shoot(outDir, path, {language, dark, true});
+            Shoot(outDir, path, {language, dark, true}, sheet);
+}
+
+void MainFormPage(const QString& outDir) {
+    ShootAll(outDir, shDesigned);
+}
+
+void LeastSizePage(const QString& outDir) {
+    ShootAll(outDir, shLeast);
 }
 
 } // namespace
 
 QUORVEL_GALLERY("mainform", MainFormPage);
+QUORVEL_GALLERY("mainform-least", LeastSizePage);

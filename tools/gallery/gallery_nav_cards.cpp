@@ -3,7 +3,10 @@
 // list (selected row with the keyboard focus ring, hovered row with its
 // more-button, colour tiles, headers), stat cards and the status strip, in
 // the light and the dark theme, left to right and right to left, at each of
-// kSheetRatios.
+// kSheetRatios. A second sheet shows them as narrow as the window's least
+// size makes them, with sums of 1,234,567,890.12: the list scrolled (its
+// thumb) with sums wider than their column, and cards whose values step
+// their font down.
 
 #include "tools/gallery/Gallery.h"
 #include "tools/gallery/GallerySupport.h"
@@ -21,6 +24,9 @@
 
 #include <QDir>
 #include <QImage>
+
+#include <iterator>
+#include <vector>
 
 namespace {
 
@@ -173,10 +179,83 @@ void LogoSheet(const QString& outDir) {
     layer.Image().save(QDir(outDir).filePath("brand-logo.png"));
 }
 
+// The list and the cards at the least window size, with huge sums written
+// the English, the Albanian and the Arabic way.
+void BigSumsSheet(const QString& outDir, const gallery::TMode& mode, qreal ratio) {
+    constexpr int kListHeight = 246;
+    constexpr int kNarrowCard = 160;
+    constexpr int kRows = 20;
+    gallery::TModeScope scope(mode);
+    const bool arabic = mode.RightToLeft;
+    const auto t = [arabic](const char* en, const char* ar) {
+        return arabic ? QString::fromUtf8(ar) : QString::fromUtf8(en);
+    };
+    // The sums as the language of the direction writes them (an 8-letter
+    // currency is the longest there is), and one that fits the column.
+    const QString sums[] = {
+        t("\u20AC1,234,567,890.12", "1,234,567,890.12 \u20AC"),
+        t("1 234 567 890,12 Lek", "+1,234,567,890.12 Lek"),
+        t("-1 234 567 890,12 ABCDEFGH", "-1,234,567,890.12 ABCDEFGH"),
+        t("\u20AC12.50", "12.50 \u20AC"),
+    };
+    gallery::TSheetPage host(
+        mode, QSize(3 * (kSidebarWidth + kPad) + kPad, kListHeight + Scale(104) + 3 * kPad));
+
+    // Three lists: at the top, scrolled half way with a hovered row, and at
+    // the end with the keyboard focus on the last row.
+    std::vector<TNavList*> lists;
+    for (int n = 0; n < 3; ++n) {
+        auto* sidebar = new TSurface(&host);
+        sidebar->SetFillRole(prSidebar);
+        sidebar->SetSideLine(true);
+        sidebar->setGeometry(host.Leading(kPad + n * (kSidebarWidth + kPad), kSidebarWidth), kPad,
+                             kSidebarWidth, kListHeight);
+        auto* list = new TNavList(sidebar);
+        list->setGeometry(mode.RightToLeft ? 1 : 0, 0, kSidebarWidth - 1, kListHeight);
+        list->AddItem(t("All expenses", "كل المصاريف"), "all", ikGrid, sums[0], false);
+        list->AddHeader(t("Categories", "الفئات"));
+        for (int i = 1; i <= kRows; ++i)
+            list->AddItem(t("Groceries and household goods", "البقالة والأدوات المنزلية"),
+                          QStringLiteral("cat:%1").arg(i), ikFood,
+                          sums[size_t(i) % std::size(sums)], true, QColor("#F97316"));
+        list->SelectKey("cat:1");
+        lists.push_back(list);
+    }
+    lists[1]->SetScrollY(lists[1]->MaxScroll() / 2);
+    lists[2]->SelectKey(QStringLiteral("cat:%1").arg(kRows));
+
+    const QString values[] = {
+        t("\u20AC1,234,567,890.12", "1,234,567,890.12 \u20AC"),
+        t("+1 234 567 890,12 Lek", "+1,234,567,890.12 Lek"),
+        t("-\u20AC1,234,567,890.12", "-1,234,567,890.12 \u20AC"),
+        t("Groceries and household goods", "البقالة والأدوات المنزلية"),
+    };
+    const char* titles[][2] = {{"Total spent", "إجمالي المصاريف"},
+                               {"Total income", "إجمالي الدخل"},
+                               {"Balance", "الرصيد"},
+                               {"Top category", "الفئة الأعلى"}};
+    for (int i = 0; i < 4; ++i) {
+        auto* card = new TStatCard(&host);
+        card->setGeometry(host.Leading(kPad + i * (kNarrowCard + kCardGap), kNarrowCard),
+                          kListHeight + 2 * kPad, kNarrowCard, card->height());
+        card->SetData(ikWallet, QColor(), t(titles[i][0], titles[i][1]), values[i],
+                      sums[0] + QStringLiteral("  \u00B7  100%"));
+    }
+
+    gallery::Focus(&host, lists[2]);
+    gallery::MoveMouse(lists[1], QPoint(kSidebarWidth / 2, kListHeight / 2));
+
+    gallery::RenderAt(&host, ratio)
+        .save(QDir(outDir).filePath(gallery::SheetName("nav-cards-big", mode, ratio) + ".png"));
+}
+
 void NavAndCardsPage(const QString& outDir) {
-    for (const gallery::TMode& mode : gallery::kModes)
-        for (const qreal ratio : gallery::kSheetRatios)
+    for (const gallery::TMode& mode : gallery::kModes) {
+        for (const qreal ratio : gallery::kSheetRatios) {
             Sheet(outDir, mode, ratio);
+            BigSumsSheet(outDir, mode, ratio);
+        }
+    }
     LogoSheet(outDir);
 }
 
