@@ -214,7 +214,7 @@ void TExpenseList::PaintRowTexts(QPainter& canvas, int index, int y) const {
         DrawText(canvas,
                  EdgeRect(w - S(kHeaderTotalLeftInset), top, w - S(kAmountRightInset), bottom),
                  MoneyOf(row.DayTotal, income),
-                 TTextStyle(kHeaderPt, income ? prSuccess : prTextMuted).Bold(),
+                 TTextStyle(kHeaderPt, income ? prSuccess : prTextMuted).Bold().LeftToRightRun(),
                  Qt::AlignRight | Qt::AlignVCenter);
         return;
     }
@@ -223,7 +223,8 @@ void TExpenseList::PaintRowTexts(QPainter& canvas, int index, int y) const {
     const QString category = CategoryLookOf(entry).Name;
     const int left = S(kBadgeLeft) + S(kBadgeSize) + S(kTextGap);
     const int right = w - S(kTitleRightInset);
-    const TTextStyle titleStyle = TTextStyle(kTitlePt, prText).Bold();
+    // What the user typed reads in its own direction, whatever the window's.
+    const TTextStyle titleStyle = TTextStyle(kTitlePt, prText).Bold().OwnDirection();
     if (entry.Description.empty()) {
         DrawText(canvas, EdgeRect(left, y, right, bottom), category, titleStyle);
     } else {
@@ -233,10 +234,10 @@ void TExpenseList::PaintRowTexts(QPainter& canvas, int index, int y) const {
                  OneLinePrefix(entry.Description, qsizetype(title.width()) * kTitleCharsPerPixel),
                  titleStyle);
         DrawText(canvas, EdgeRect(left, middle, right, bottom - S(kSubtitleBottomInset)), category,
-                 TTextStyle(kSubtitlePt, prTextMuted));
+                 TTextStyle(kSubtitlePt, prTextMuted).OwnDirection());
     }
     DrawText(canvas, EdgeRect(w - S(kAmountLeftInset), y, w - S(kAmountRightInset), bottom),
              MoneyOf(entry.Amount, entry.IsIncome),
-             TTextStyle(kAmountPt, entry.IsIncome ? prSuccess : prText).Bold(),
+             TTextStyle(kAmountPt, entry.IsIncome ? prSuccess : prText).Bold().LeftToRightRun(),
              Qt::AlignRight | Qt::AlignVCenter);
 }

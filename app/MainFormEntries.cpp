@@ -75,7 +75,8 @@ void TMainForm::CmdAddEntry() {
     }
     Refresh(&added);
     ShowToast(UiText(added.IsIncome ? sIncomeAdded : sExpenseAdded) + QStringLiteral(": ") +
-                  EntryMoneyText(added.Amount, added.IsIncome, FStore.Currency),
+                  IsolatedPiece(EntryMoneyText(added.Amount, added.IsIncome, FStore.Currency),
+                                trLeftToRight),
               tkSuccess);
 }
 
@@ -118,8 +119,11 @@ void TMainForm::CmdDeleteEntry(const TExpense& entry) {
                                                         : Tr(sUncategorized);
     const bool isIncome = own->IsIncome;
     const QString message = QString::fromStdString(
-        TrFmt(sDeleteExpenseMsg, OneLinePrefix(name, kConfirmNameChars).toStdString(),
-              MoneyText(own->Amount, FStore.Currency)));
+        TrFmt(sDeleteExpenseMsg,
+              IsolatedPiece(OneLinePrefix(name, kConfirmNameChars), trOwn).toStdString(),
+              IsolatedPiece(QString::fromStdString(MoneyText(own->Amount, FStore.Currency)),
+                            trLeftToRight)
+                  .toStdString()));
     if (!ThemedConfirm(this, UiText(isIncome ? sDeleteIncomeQ : sDeleteExpenseQ), message,
                        UiText(sDelete), true))
         return;

@@ -4,6 +4,7 @@
 #include "lang/Language.h"
 #include "theme/Icons.h"
 #include "theme/Palette.h"
+#include "theme/Text.h"
 
 namespace {
 
@@ -34,10 +35,10 @@ TStatCardData Card(TIconKind icon, std::optional<TPaletteRole> role, const QColo
 TStatCardData TopCard(const TViewSlice& slice, TStr title, std::string_view currency) {
     const bool none = slice.TopSum < 1;
     const QString value = none ? Text(Tr(sNothingYet)) : slice.TopName;
-    const QString subtitle = none ? QString()
-                                  : SumMoneyText(slice.TopSum, currency) +
-                                        QString::fromUtf8(kShareSeparator) +
-                                        Text(TrFmt(sShareOfTotal, slice.Share));
+    const QString subtitle =
+        none ? QString()
+             : IsolatedPiece(SumMoneyText(slice.TopSum, currency), trLeftToRight) +
+                   QString::fromUtf8(kShareSeparator) + Text(TrFmt(sShareOfTotal, slice.Share));
     return Card(ikStar, std::nullopt, kTopAccent, title, value, subtitle);
 }
 

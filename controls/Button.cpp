@@ -149,6 +149,13 @@ void TModernButton::SetFontSize(int sizePt) {
     update();
 }
 
+void TModernButton::SetCaptionRun(TTextRun run) {
+    if (run == FCaptionRun)
+        return;
+    FCaptionRun = run;
+    update();
+}
+
 bool TModernButton::IsBold() const {
     return FKind == bkPrimary || FKind == bkDanger;
 }
@@ -214,7 +221,11 @@ void TModernButton::Paint(QPainter& canvas) {
     }
 
     const int iconSize = FIcon != ikNone ? Scale(kIconSize) : 0;
-    const TTextStyle captionStyle = TTextStyle(FFontSize, look.TextColor).Bold(look.Bold);
+    TTextStyle captionStyle = TTextStyle(FFontSize, look.TextColor).Bold(look.Bold);
+    if (FCaptionRun == trLeftToRight)
+        captionStyle = captionStyle.LeftToRightRun();
+    else if (FCaptionRun == trOwn)
+        captionStyle = captionStyle.OwnDirection();
     const int textWidth = Caption().isEmpty() ? 0 : MeasureText(Caption(), captionStyle.Font());
     const int gap = iconSize > 0 && textWidth > 0 ? Scale(kIconGap) : 0;
     const int content = iconSize + gap + textWidth;

@@ -45,6 +45,10 @@ public:
     void SetModalResult(int result);
     int FontSize() const { return FFontSize; }
     void SetFontSize(int sizePt);
+    // How the caption's own characters are ordered: a caption the user
+    // typed (a category name) reads in its own direction (trOwn).
+    TTextRun CaptionRun() const { return FCaptionRun; }
+    void SetCaptionRun(TTextRun run);
 
     bool Hover() const { return FHover; }
     bool Pressed() const { return FPressed; }
@@ -85,4 +89,5 @@ private:
     Qt::Alignment FContentAlign = Qt::AlignHCenter;
     int FModalResult = 0;
     int FFontSize = 10;
+    TTextRun FCaptionRun = trWindow;
 };

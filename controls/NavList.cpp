@@ -112,15 +112,6 @@ QAccessibleInterface* NavListAccessibleFactory(const QString& className, QObject
 
 } // namespace
 
-QString UpperAscii(const QString& text) {
-    QString result = text;
-    for (QChar& ch : result) {
-        if (ch >= u'a' && ch <= u'z')
-            ch = QChar(ch.unicode() - (u'a' - u'A'));
-    }
-    return result;
-}
-
 TNavList::TNavList(QWidget* parent) : TThemedControl(parent) {
     setMouseTracking(true);
     // Tab only: a click selects without taking the focus from where the
@@ -613,16 +604,17 @@ void TNavList::PaintRowTexts(QPainter& canvas, int index) const {
     const TNavItem& item = FItems[index];
     const TNavRowTexts texts = RowTexts(index);
     if (item.IsHeader) {
-        DrawText(canvas, texts.Caption, UpperAscii(item.Caption),
+        DrawText(canvas, texts.Caption, UpperCaption(item.Caption),
                  TTextStyle(kHeaderSizePt, prTextFaint).Bold());
         return;
     }
     const bool selected = index == FItemIndex;
     const bool lit = selected || index == FHoverIndex;
     DrawText(canvas, texts.Caption, item.Caption,
-             TTextStyle(kCaptionSizePt, lit ? prText : prTextMuted).Bold(selected));
+             TTextStyle(kCaptionSizePt, lit ? prText : prTextMuted).Bold(selected).OwnDirection());
     if (!texts.Badge.isNull()) {
-        DrawText(canvas, texts.Badge, item.Badge, TTextStyle(texts.BadgeFont.SizePt(), prTextFaint),
+        DrawText(canvas, texts.Badge, item.Badge,
+                 TTextStyle(texts.BadgeFont.SizePt(), prTextFaint).LeftToRightRun(),
                  Qt::AlignRight | Qt::AlignVCenter);
     }
 }

@@ -198,7 +198,3 @@ private:
     int FDragStartY = 0;
     int FDragStartScroll = 0;
 };
-
-// The text with the ASCII letters a-z upper-cased; every other character
-// (accented or Arabic letters) stays as it is.
-QString UpperAscii(const QString& text);

@@ -99,7 +99,8 @@ void TStatCard::Paint(QPainter& canvas) {
     }
     const TStatCardTexts texts = Texts();
     DrawText(canvas, texts.Title, FTitle, StyleOf(texts.TitleFont, prTextMuted));
-    DrawText(canvas, texts.Value, FValue, StyleOf(texts.ValueFont, prText));
+    // A sum or a category name: either keeps its own order in any window.
+    DrawText(canvas, texts.Value, FValue, StyleOf(texts.ValueFont, prText).OwnDirection());
     DrawText(canvas, texts.Subtitle, FSubtitle, StyleOf(texts.SubtitleFont, prTextFaint));
 }
 

@@ -74,5 +74,6 @@ void TCategoryPreview::Paint(QPainter& canvas) {
     if (FNameText.isEmpty())
         DrawText(canvas, textRect, UiText(sCategoryNameHint), TTextStyle(kHintSizePt, prTextFaint));
     else
-        DrawText(canvas, textRect, FNameText, TTextStyle(kNameSizePt, prText).Bold());
+        DrawText(canvas, textRect, FNameText,
+                 TTextStyle(kNameSizePt, prText).Bold().OwnDirection());
 }

@@ -2,10 +2,10 @@
 #include "dialogs/ThemedDialog.h"
 #include "theme/UiLanguage.h"
 
-#include "controls/NavList.h"
 #include "lang/Language.h"
 #include "theme/Icons.h"
 #include "theme/Palette.h"
+#include "theme/Text.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -129,7 +129,7 @@ TTextLabel* TThemedDialog::AddTitleLabel(const QString& text, int width, int fon
 }
 
 TTextLabel* TThemedDialog::AddCaptionLine(const QString& text, int top, int width) {
-    return AddLabel(UpperAscii(text), kCaptionLeft, top, width, kCaptionHeight,
+    return AddLabel(UpperCaption(text), kCaptionLeft, top, width, kCaptionHeight,
                     TTextStyle(kCaptionSizePt, prTextMuted).Bold());
 }
 

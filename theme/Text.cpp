@@ -93,6 +93,18 @@ QString ShownPart(const QString& text, const QRect& rect, bool wrapped) {
 
 } // namespace
 
+QString UpperCaption(const QString& text) {
+    return text.toUpper();
+}
+
+QString IsolatedPiece(const QString& text, TTextRun run) {
+    if (run == trWindow || text.isEmpty())
+        return text;
+    if (!UiRightToLeft() && (run == trLeftToRight || !text.isRightToLeft()))
+        return text;
+    return IsolatedRun(text, run);
+}
+
 void DrawTextIn(QPainter& canvas, const QRect& rect, const QString& bareText,
                 const TTextStyle& style, Qt::Alignment align) {
     if (bareText.isEmpty())

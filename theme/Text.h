@@ -30,6 +30,16 @@ void DrawTextIn(QPainter& canvas, const QRect& rect, const QString& text, const 
 // one shared small raster so no window is needed.
 int MeasureText(const QString& text, const TTextFont& font);
 
+// A caption in capitals by Unicode's rules, so that Albanian "Kategoritë"
+// becomes "KATEGORITË" (Arabic has no capitals and stays as it is).
+QString UpperCaption(const QString& text);
+
+// A piece of a composed line (a name or a sum inside a sentence of the
+// program's) set off by directional isolates where it needs them to keep
+// its own order: in a right-to-left window always, in a left-to-right one
+// only a right-to-left name. Elsewhere the piece comes back as it is.
+QString IsolatedPiece(const QString& text, TTextRun run);
+
 // A UTF-8 text of any length as one line for display: its first MaxChars
 // characters (code points, never split), each line break or tab as a space,
 // and an ellipsis after them when the text goes on. Only that prefix is read

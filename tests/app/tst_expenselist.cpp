@@ -139,6 +139,7 @@ private slots:
     void selectionIsAnnouncedOnTheRows();
     void incomeSigns_data();
     void incomeSigns();
+    void textsKeepTheirOwnOrderRightToLeft();
     void hugeDescriptionStaysInItsRow_data();
     void hugeDescriptionStaysInItsRow();
 };
@@ -655,6 +656,44 @@ void TestExpenseList::incomeSigns() {
     list.SetItems(entries);
     QCOMPARE(list.RowText(0), "Today, 15 March 2025, " + shown);
     QCOMPARE(list.RowText(1), "Today, 15 March 2025, Refund, Salary, " + shown);
+}
+
+// In the Arabic window an English description reads "Home improvement!",
+// not "!Home improvement", and an income's sum "+€3.50", not "€3.50+".
+void TestExpenseList::textsKeepTheirOwnOrderRightToLeft() {
+    const TUiLanguageScope arabic(lgArabic);
+    const auto show = [](const std::string& description) {
+        TStore store("/nonexistent/data.json");
+        const int32_t salary = store.AddCategory("Salary", "salary", "", true).Id;
+        std::vector<const TExpense*> entries{
+            &store.AddEntry(TDate{2025, 3, 15}, 350, salary, description, true)};
+        TExpenseList list;
+        list.resize(kWidth, kHeight);
+        list.SetStore(&store);
+        list.SetItems(entries);
+        return Render(&list);
+    };
+    // Left-to-right marks around it force the English order in any line,
+    // without help from the list: the row must look exactly the same
+    // without them (a row in the window's order shows "!Home improvement").
+    const QImage shown = show("Home improvement!");
+    QCOMPARE(shown, show("\u200EHome improvement!\u200E"));
+
+    // The sum sits at the row's left end; its first glyph is the plus sign,
+    // whose first columns hold only its short crossbar.
+    const QColor background = At(shown, 1, 80);
+    int first = -1;
+    for (int x = 0; x < kWidth / 2 && first < 0; ++x)
+        for (int y = 52; y < 114; ++y)
+            if (Distance(At(shown, x, y), background) > 60) {
+                first = x;
+                break;
+            }
+    QVERIFY(first >= 0);
+    int inkRows = 0;
+    for (int y = 52; y < 114; ++y)
+        inkRows += Distance(At(shown, first, y), background) > 60 ? 1 : 0;
+    QVERIFY2(inkRows <= 3, qPrintable(QString::number(inkRows)));
 }
 
 void TestExpenseList::hugeDescriptionStaysInItsRow_data() {

@@ -158,8 +158,8 @@ void TestThemedDialog::editingConventions() {
     QCOMPARE(ok->y(), dialog.height() - 64);
     QCOMPARE(dialog.CancelButton()->x() + dialog.CancelButton()->width(), ok->x() - 10);
 
-    // Only the ASCII letters are upper-cased.
-    QCOMPARE(dialog.AddCaptionLine("Përshkrimi", 0, 100)->Caption(), QString("PëRSHKRIMI"));
+    // Upper-cased by Unicode's rules: "ë" too; Arabic has no capitals.
+    QCOMPARE(dialog.AddCaptionLine("Përshkrimi", 0, 100)->Caption(), QString("PËRSHKRIMI"));
     const QString arabic = QString::fromUtf8("الوصف");
     QCOMPARE(dialog.AddCaptionLine(arabic, 0, 100)->Caption(), arabic);
 }
