@@ -2,6 +2,7 @@
 #include "dialogs/ExpenseDialog.h"
 #include "dialogs/ExpenseDialog_p.h"
 
+#include "controls/ChoiceGroup.h"
 #include "controls/InputFrame.h"
 #include "lang/AmountText.h"
 #include "lang/Calendar.h"
@@ -179,6 +180,16 @@ TExpenseDialog::TExpenseDialog(QWidget* owner, const TStore& store, const TExpen
     if (FDescriptionKept) // its start, not the ellipsis at the end
         FDescriptionEdit->Edit()->setCursorPosition(0);
     SelectCategory(FCategoryId);
+    // Each row of buttons is one tab stop walked with the arrows: the day's
+    // steps act only on Space or Enter, while a category is chosen as the
+    // arrows reach it, as in a group of radio buttons.
+    auto* dates = new TChoiceGroup(cmFocusOnly, this);
+    dates->SetButtons(FDateButtons);
+    auto* categories = new TChoiceGroup(cmPress, this);
+    std::vector<TModernButton*> chips;
+    for (const TCategoryChip& chip : FCategoryButtons)
+        chips.push_back(chip.Button);
+    categories->SetButtons(chips);
     amount->selectAll();
     amount->setFocus(Qt::OtherFocusReason);
 }
@@ -198,7 +209,7 @@ void TExpenseDialog::AddDateButton(TDateStep step, int left, int top, int width,
         button->SetCaption(UiText(step == dsToday ? sToday : sYesterday));
     }
     button->SetFontSize(kDateButtonFontPt);
-    button->setFocusPolicy(Qt::NoFocus);
+    FDateButtons.push_back(button);
     button->setGeometry(Scale(left), Scale(top), Scale(width), Scale(height));
     button->OnClick = [this, step](QObject*) { StepDate(step); };
 }
@@ -215,7 +226,7 @@ int TExpenseDialog::AddCategoryChips(int top) {
                             QString::number(category.Id));
         chip->SetIcon(IconByName(category.Icon));
         chip->SetFontSize(kChipFontPt);
-        chip->setFocusPolicy(Qt::NoFocus);
+        chip->SetCaptionRun(trOwn);
         chip->setAccessibleDescription(UiText(sCategory));
         chip->resize(chip->width(), Scale(kChipHeight));
         chip->AutoWidth();

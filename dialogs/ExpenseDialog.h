@@ -89,6 +89,7 @@ private:
         int32_t Id;
     };
     std::vector<TCategoryChip> FCategoryButtons;
+    std::vector<TModernButton*> FDateButtons; // in their order on screen
     int32_t FCategoryId = 0;
     QPointer<TTextLabel> FErrorLabel;
     // The error line and the field whose description holds its message.

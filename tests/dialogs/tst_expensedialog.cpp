@@ -163,6 +163,7 @@ private slots:
     void dateButtons_data();
     void dateButtons();
     void zeroAmountOpensEmpty();
+    void keyboardReachesTheDayButtonsAndTheChips();
     void chipsOfTheEntrysKindOnly();
     void categoryMustBeChosen_data();
     void categoryMustBeChosen();
@@ -220,8 +221,10 @@ void TestExpenseDialog::layoutAndTitles() {
     QCOMPARE(DateButton(&dialog, dsToday)->geometry(), DesignRect(300, 189, 100, 30));
     QCOMPARE(DateButton(&dialog, dsYesterday)->geometry(), DesignRect(406, 189, 106, 30));
     QCOMPARE(DateButton(&dialog, dsToday)->Caption(), Ui(sToday));
+    // The day's buttons are one tab stop, on the first of them.
     for (TDateStep step : {dsPrevious, dsNext, dsToday, dsYesterday})
-        QCOMPARE(DateButton(&dialog, step)->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(DateButton(&dialog, step)->focusPolicy(),
+                 step == dsPrevious ? Qt::TabFocus : Qt::NoFocus);
     QCOMPARE(Chips(&dialog).first()->pos(), QPoint(Scale(28), Scale(264)));
     auto* description = Part<TInputFrame>(&dialog, parts::kDescriptionEdit);
     QCOMPARE(description->geometry(), DesignRect(28, 336, 484, 42));
@@ -380,6 +383,35 @@ void TestExpenseDialog::zeroAmountOpensEmpty() {
     });
 }
 
+// A keyboard alone reaches every part: Tab goes from the date to the day's
+// buttons, to the category chips (on the checked one) and on to the
+// description; the arrows walk each row, and on the chips they choose.
+void TestExpenseDialog::keyboardReachesTheDayButtonsAndTheChips() {
+    TExpense bread = Bread();
+    Run(*FStore, bread, false, [&](TExpenseDialog* dialog) {
+        QLineEdit* date = Editor(dialog, parts::kDateEdit);
+        date->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(date, Qt::Key_Tab);
+        QTRY_VERIFY(DateButton(dialog, dsPrevious)->hasFocus());
+        QTest::keyClick(DateButton(dialog, dsPrevious), Qt::Key_Right);
+        QVERIFY(DateButton(dialog, dsNext)->hasFocus());
+        const QString before = date->text();
+        QTest::keyClick(DateButton(dialog, dsNext), Qt::Key_Space);
+        QVERIFY(date->text() != before); // the next day
+
+        const QList<TModernButton*> chips = Chips(dialog);
+        QTest::keyClick(DateButton(dialog, dsNext), Qt::Key_Tab);
+        QVERIFY(chips[0]->hasFocus() && chips[0]->Checked());
+        QTest::keyClick(chips[0], Qt::Key_Right);
+        QVERIFY(chips[1]->hasFocus());
+        QCOMPARE(dialog->CategoryId(), FTransport);
+        QTest::keyClick(chips[1], Qt::Key_Tab);
+        QVERIFY(Editor(dialog, parts::kDescriptionEdit)->hasFocus());
+        ClickSave(dialog);
+    });
+    QCOMPARE(bread.CategoryId, FTransport);
+}
+
 void TestExpenseDialog::chipsOfTheEntrysKindOnly() {
     TExpense bread = Bread();
     TExpenseDialog expense(nullptr, *FStore, bread, false);
@@ -395,7 +427,8 @@ void TestExpenseDialog::chipsOfTheEntrysKindOnly() {
         QCOMPARE(chip->Kind(), bkChip);
         QCOMPARE(chip->height(), Scale(32));
         QCOMPARE(chip->FontSize(), 9);
-        QCOMPARE(chip->focusPolicy(), Qt::NoFocus);
+        // One tab stop for the row, on the checked chip.
+        QCOMPARE(chip->focusPolicy(), chip->Checked() ? Qt::TabFocus : Qt::NoFocus);
     }
     QCOMPARE(chips[1]->x(), chips[0]->x() + chips[0]->width() + Scale(8));
 
