@@ -9,9 +9,9 @@
 // short one. The thumb's arithmetic, shared with the sidebar's list, is in
 // controls/ScrollThumb.h.
 
-#include "app/AmountSum.h"
 #include "controls/ScrollThumb.h"
 #include "lang/Calendar.h"
+#include "view/AmountSum.h"
 
 #include <cstdint>
 #include <span>

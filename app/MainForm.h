@@ -10,13 +10,13 @@
 // how the window mirrors for Arabic); the view state and the search text
 // survive it. Every change is saved when it is made: closing writes nothing.
 
-#include "app/ViewCache.h"
-#include "app/ViewState.h"
 #include "controls/Button.h"
 #include "controls/ToastBar.h"
 #include "lang/Language.h"
 #include "login/LoginScreen.h"
 #include "store/Store.h"
+#include "view/ViewCache.h"
+#include "view/ViewState.h"
 
 #include <QPointer>
 #include <QString>

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The CSV export of the entries the main view shows.
-#include "app/CsvExport.h"
 #include "app/MainForm.h"
 #include "dialogs/FailureText.h"
 #include "dialogs/FileDialogs.h"
@@ -8,6 +7,7 @@
 #include "lang/Calendar.h"
 #include "platform/WholeFile.h"
 #include "theme/UiLanguage.h"
+#include "view/CsvExport.h"
 
 #include <QFile>
 

@@ -2,8 +2,6 @@
 // The entry commands of the main window: add, edit and delete. Each works
 // on a copy in the entry dialog, so a cancelled dialog leaves the store and
 // the data file untouched; only the store's own operations change records.
-#include "app/AmountSum.h"
-#include "app/EntryFilter.h"
 #include "app/ExpenseList.h"
 #include "app/MainForm.h"
 #include "controls/InputFrame.h"
@@ -12,6 +10,8 @@
 #include "lang/AmountText.h"
 #include "theme/Text.h"
 #include "theme/UiLanguage.h"
+#include "view/AmountSum.h"
+#include "view/EntryFilter.h"
 
 #include <QLineEdit>
 #include <QSignalBlocker>

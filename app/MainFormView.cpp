@@ -2,18 +2,18 @@
 // The main view's content: Refresh maps the computed slice onto the
 // controls, the view-state handlers, the status strip and the keys.
 
-#include "app/CategoryNav.h"
 #include "app/ExpenseList.h"
 #include "app/MainForm.h"
 #include "app/MainForm_p.h"
-#include "app/StatCards.h"
-#include "app/ViewSlice.h"
 #include "controls/InputFrame.h"
 #include "controls/NavList.h"
 #include "controls/StatCard.h"
 #include "controls/Surface.h"
 #include "controls/TextLabel.h"
 #include "theme/UiLanguage.h"
+#include "view/CategoryNav.h"
+#include "view/StatCards.h"
+#include "view/ViewSlice.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -5,14 +5,14 @@
 // old one (temporary file, sync, rename). Reported: the two parts and the
 // median of the whole; the target at N = 100000 is 150 ms.
 
-#include "app/CsvExport.h"
-#include "app/ViewCache.h"
 #include "bench/Bench.h"
 #include "bench/BenchGui.h"
 #include "bench/ViewStore.h"
 #include "lang/Calendar_p.h"
 #include "platform/WholeFile.h"
 #include "store/Store.h"
+#include "view/CsvExport.h"
+#include "view/ViewCache.h"
 
 #include <QTemporaryDir>
 

@@ -5,14 +5,14 @@
 // three-letter search in all time with the search cache already filled, as
 // while typing. The first search, which fills the cache, is reported too.
 
-#include "app/StatCards.h"
-#include "app/ViewCache.h"
-#include "app/ViewSlice.h"
 #include "bench/Bench.h"
 #include "bench/ViewStore.h"
 #include "lang/Calendar_p.h"
 #include "lang/Language.h"
 #include "store/Store.h"
+#include "view/StatCards.h"
+#include "view/ViewCache.h"
+#include "view/ViewSlice.h"
 
 #include <chrono>
 #include <cstdio>

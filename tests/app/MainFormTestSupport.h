@@ -4,7 +4,6 @@
 // file, an administrator quick to verify, signing in through the login
 // screen, the fake monotonic clock and the window's named children.
 
-#include "AppTestSupport.h"
 #include "app/MainForm.h"
 #include "app/MainForm_p.h"
 #include "controls/InputFrame.h"
@@ -13,6 +12,7 @@
 #include "store/Account.h"
 #include "store/Store.h"
 #include "tests/LookScope.h"
+#include "tests/view/ViewTestSupport.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -3,7 +3,6 @@
 // button, and Edit... and Delete... of the sidebar's category menu, with
 // the dialogs they open answered as a user would.
 
-#include "AppTestSupport.h"
 #include "MainFormTestSupport.h"
 #include "app/ExpenseList.h"
 #include "app/MainForm.h"
@@ -20,6 +19,7 @@
 #include "tests/DialogAnswers.h"
 #include "tests/LookScope.h"
 #include "tests/controls/ControlTestSupport.h"
+#include "tests/view/ViewTestSupport.h"
 #include "theme/UiLanguage.h"
 
 #include <QMenu>

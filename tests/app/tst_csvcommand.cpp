@@ -3,7 +3,6 @@
 // question, the file of the rows the list shows, the toast, cancelling, and
 // the error box when the file cannot be written.
 
-#include "AppTestSupport.h"
 #include "MainFormTestSupport.h"
 #include "app/ExpenseList.h"
 #include "app/MainForm.h"
@@ -17,6 +16,7 @@
 #include "tests/DialogAnswers.h"
 #include "tests/LookScope.h"
 #include "tests/controls/ControlTestSupport.h"
+#include "tests/view/ViewTestSupport.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -4,7 +4,6 @@
 // their hover and hints, the empty state, right to left, the focus ring and
 // what a screen reader is told.
 
-#include "AppTestSupport.h"
 #include "app/ExpenseList.h"
 #include "lang/AmountText.h"
 #include "lang/DateText.h"
@@ -12,6 +11,7 @@
 #include "tests/AccessibleEventLog.h"
 #include "tests/LookScope.h"
 #include "tests/controls/ControlTestSupport.h"
+#include "tests/view/ViewTestSupport.h"
 #include "theme/Palette.h"
 
 #include <QAccessible>

@@ -4,7 +4,6 @@
 // rebuilding the window), that the stored contrast holds from the start, and
 // that Cancel changes and writes nothing unless an import already ran.
 
-#include "AppTestSupport.h"
 #include "MainFormTestSupport.h"
 #include "app/ExpenseList.h"
 #include "app/MainForm.h"
@@ -23,6 +22,7 @@
 #include "tests/DialogAnswers.h"
 #include "tests/LookScope.h"
 #include "tests/dialogs/SettingsDialogParts.h"
+#include "tests/view/ViewTestSupport.h"
 
 #include <QApplication>
 #include <QLineEdit>

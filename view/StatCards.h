@@ -2,9 +2,9 @@
 #pragma once
 // The four statistic cards of the main view, as their SetData takes them.
 
-#include "app/ViewSlice.h"
 #include "theme/Icons.h"
 #include "theme/Palette.h"
+#include "view/ViewSlice.h"
 
 #include <QColor>
 #include <QString>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/EntryFilter.h"
+#include "view/EntryFilter.h"
 
-#include "app/SearchText.h"
-#include "app/ViewCache.h"
 #include "lang/AmountText.h"
 #include "lang/Language.h"
 #include "store/Store.h"
+#include "view/SearchText.h"
+#include "view/ViewCache.h"
 
 #include <algorithm>
 #include <charconv>

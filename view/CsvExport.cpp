@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/CsvExport.h"
+#include "view/CsvExport.h"
 
-#include "app/EntryFilter.h"
-#include "app/ViewSlice.h"
 #include "lang/AmountText.h"
 #include "lang/AsciiCase.h"
 #include "lang/DateText.h"
 #include "lang/Language.h"
 #include "store/DayText.h"
 #include "store/Store.h"
+#include "view/EntryFilter.h"
+#include "view/ViewSlice.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 // same predicates serve the view, the CSV export and the entry commands
 // (which ask whether an entry they just saved is still in view).
 
-#include "app/IdIndex.h"
-#include "app/ViewState.h"
+#include "view/IdIndex.h"
+#include "view/ViewState.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/ViewState.h"
+#include "view/ViewState.h"
 
 #include "lang/DateText.h"
 #include "lang/Language.h"

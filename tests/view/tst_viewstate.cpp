@@ -3,9 +3,9 @@
 // the tab resetting the filter, the period buttons jumping to today, and the
 // period's header text.
 
-#include "AppTestSupport.h"
-#include "app/ViewState.h"
 #include "lang/Language.h"
+#include "tests/view/ViewTestSupport.h"
+#include "view/ViewState.h"
 
 #include <QtTest>
 #include <climits>

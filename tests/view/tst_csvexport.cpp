@@ -3,10 +3,10 @@
 // of the view (tab, period, category filter, search), the current language's
 // header and decimal separator, and the proposed file name.
 
-#include "AppTestSupport.h"
-#include "app/CsvExport.h"
-#include "app/ViewCache.h"
 #include "store/Store.h"
+#include "tests/view/ViewTestSupport.h"
+#include "view/CsvExport.h"
+#include "view/ViewCache.h"
 
 #include <QtTest>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/ViewCache.h"
+#include "view/ViewCache.h"
 
-#include "app/SearchText.h"
 #include "store/Store.h"
+#include "view/SearchText.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/CategoryNav.h"
+#include "view/CategoryNav.h"
 
-#include "app/EntryFilter.h"
-#include "app/ViewState.h"
 #include "lang/Language.h"
 #include "store/Store.h"
 #include "theme/Color.h"
 #include "theme/Icons.h"
+#include "view/EntryFilter.h"
+#include "view/ViewState.h"
 
 TPeriodSums SumPeriod(const TStore& store, const TViewState& state, const TEntryFilter& filter) {
     TPeriodSums sums;

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/ViewSlice.h"
+#include "view/ViewSlice.h"
 
-#include "app/EntryFilter.h"
-#include "app/EntryOrder.h"
-#include "app/SearchText.h"
-#include "app/ViewCache.h"
 #include "lang/Language.h"
 #include "store/Store.h"
+#include "view/EntryFilter.h"
+#include "view/EntryOrder.h"
+#include "view/SearchText.h"
+#include "view/ViewCache.h"
 
 #include <algorithm>
 #include <limits>

@@ -4,16 +4,16 @@
 // category filter with its fall-back, the sidebar rows and the four cards of
 // both tabs, also with amounts at the ends of the 64-bit range.
 
-#include "AppTestSupport.h"
-#include "app/StatCards.h"
-#include "app/ViewCache.h"
-#include "app/ViewSlice.h"
 #include "lang/AmountText.h"
 #include "lang/Language.h"
 #include "store/Store.h"
+#include "tests/view/ViewTestSupport.h"
 #include "theme/Color.h"
 #include "theme/Icons.h"
 #include "theme/Palette.h"
+#include "view/StatCards.h"
+#include "view/ViewCache.h"
+#include "view/ViewSlice.h"
 
 #include <QtTest>
 #include <climits>

@@ -3,8 +3,8 @@
 // The rows of the sidebar's category list and the sums they show, and which
 // row the category filter selects.
 
-#include "app/AmountSum.h"
 #include "theme/Icons.h"
+#include "view/AmountSum.h"
 
 #include <QColor>
 #include <QString>

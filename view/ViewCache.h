@@ -12,7 +12,7 @@
 // the next use: after a change the cache may have to redo work, but it never
 // answers with a stale result.
 
-#include "app/EntryOrder.h"
+#include "view/EntryOrder.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/StatCards.h"
+#include "view/StatCards.h"
 
 #include "lang/Language.h"
 #include "theme/Icons.h"

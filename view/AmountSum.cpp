@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/AmountSum.h"
+#include "view/AmountSum.h"
 
 #include "lang/AmountText.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/IdIndex.h"
+#include "view/IdIndex.h"
 
 TIdIndex::TIdIndex(const std::vector<int32_t>& ids) {
     // At most half full, so probes stay short and a free slot always ends one.

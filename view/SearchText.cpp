@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/SearchText.h"
+#include "view/SearchText.h"
 
 #include "lang/AsciiCase.h"
 

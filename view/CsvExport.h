@@ -5,7 +5,7 @@
 // order mark (so spreadsheets do not guess a legacy code page), ";" between
 // fields, CR LF after every line, the header in the current language.
 
-#include "app/ViewState.h"
+#include "view/ViewState.h"
 
 #include <string>
 #include <string_view>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/EntryOrder.h"
+#include "view/EntryOrder.h"
 
 #include "store/Store.h"
 

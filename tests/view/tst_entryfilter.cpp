@@ -5,12 +5,12 @@
 // order of all entries, also after entries changed in place and on crafted
 // dates that do not fit the compact sort key.
 
-#include "AppTestSupport.h"
-#include "app/EntryFilter.h"
-#include "app/EntryOrder.h"
-#include "app/ViewCache.h"
-#include "app/ViewSlice.h"
 #include "store/Store.h"
+#include "tests/view/ViewTestSupport.h"
+#include "view/EntryFilter.h"
+#include "view/EntryOrder.h"
+#include "view/ViewCache.h"
+#include "view/ViewSlice.h"
 
 #include <QtTest>
 #include <algorithm>

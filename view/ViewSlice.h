@@ -5,9 +5,9 @@
 // sidebar's category list and the texts around them. The window hands the
 // parts to its controls; the CSV export takes the same entries.
 
-#include "app/AmountSum.h"
-#include "app/CategoryNav.h"
-#include "app/ViewState.h"
+#include "view/AmountSum.h"
+#include "view/CategoryNav.h"
+#include "view/ViewState.h"
 
 #include <QString>
 #include <cstdint>
