@@ -213,6 +213,19 @@ TRowPart TExpenseList::PartAt(int row, QPoint pos) const {
     return rpBody;
 }
 
+void TExpenseList::focusInEvent(QFocusEvent* event) {
+    TThemedControl::focusInEvent(event);
+    // Qt announces the list itself once this handler is done; the selected
+    // row follows, so the reader ends on the row Enter and Delete act on.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (hasFocus())
+                NotifyAccessibleRowFocus(this, FSelected);
+        },
+        Qt::QueuedConnection);
+}
+
 void TExpenseList::SetHover(int row, TRowPart part) {
     if (row == FHover && part == FHoverPart)
         return;

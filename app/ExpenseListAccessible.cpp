@@ -2,7 +2,11 @@
 #include "app/ExpenseListAccessible_p.h"
 
 #include "app/ExpenseList.h"
+#include "app/ExpenseListLayout_p.h"
 #include "controls/AccessibleRows.h"
+#include "lang/Language.h"
+
+#include <QPointer>
 
 #include <algorithm>
 #include <climits>
@@ -36,11 +40,33 @@ public:
     }
     int RowAt(int y) const override { return RowAtOffset(List()->Rows(), List()->ScrollY() + y); }
     int SelectedRow() const override { return List()->SelectedIndex(); }
-    // Selecting is what pressing a row does; edit and delete stay on the
-    // keys (Enter, Delete) of the focused list.
+    // Selecting is what pressing a row does; the pencil and the trash a
+    // mouse finds on the row are its edit and delete actions.
     void SelectRow(int row) const override { List()->SelectIndex(row); }
+    QStringList RowActions(int) const override { return {EditAction(), DeleteAction()}; }
+    void DoRowAction(int row, const QString& name) const override {
+        const QPointer<TExpenseList> list(List());
+        const TExpense* entry = Row(row).Entry;
+        const bool edit = name == EditAction();
+        // The request opens a dialog: it runs once the tool's call has
+        // returned, and only if the row still shows the same entry.
+        QMetaObject::invokeMethod(
+            list,
+            [list, row, entry, edit] {
+                if (!list || row >= int(list->Rows().size()) ||
+                    list->Rows()[size_t(row)].Entry != entry)
+                    return;
+                list->SelectIndex(row);
+                const TEntryEvent& request = edit ? list->OnEditEntry : list->OnDeleteEntry;
+                if (request)
+                    request(list, *entry);
+            },
+            Qt::QueuedConnection);
+    }
 
 private:
+    static QString EditAction() { return expenselist::Qs(Tr(sEditHint)); }
+    static QString DeleteAction() { return expenselist::Qs(Tr(sDeleteHint)); }
     TExpenseList* List() const { return static_cast<TExpenseList*>(widget()); }
     const TListRow& Row(int row) const { return List()->Rows()[size_t(row)]; }
 };

@@ -66,10 +66,16 @@ public:
             return static_cast<QAccessibleActionInterface*>(this);
         return nullptr;
     }
-    QStringList actionNames() const override { return {pressAction()}; }
+    QStringList actionNames() const override {
+        return QStringList{pressAction()} + (isValid() ? FRows->RowActions(FIndex) : QStringList());
+    }
     void doAction(const QString& name) override {
-        if (name == pressAction() && isValid())
+        if (!isValid())
+            return;
+        if (name == pressAction())
             FRows->SelectRow(FIndex);
+        else if (FRows->RowActions(FIndex).contains(name))
+            FRows->DoRowAction(FIndex, name);
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
@@ -108,6 +114,12 @@ TAccessibleRows::~TAccessibleRows() {
 TThemedControl* TAccessibleRows::Control() const {
     return static_cast<TThemedControl*>(widget());
 }
+
+QStringList TAccessibleRows::RowActions(int) const {
+    return {};
+}
+
+void TAccessibleRows::DoRowAction(int, const QString&) const {}
 
 QString TAccessibleRows::text(QAccessible::Text t) const {
     if (t == QAccessible::Name) {

@@ -12,6 +12,7 @@
 #include <QAccessibleWidget>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <map>
 
@@ -36,6 +37,12 @@ public:
     virtual int SelectedRow() const = 0;
     // What pressing a row does: select it as a click would.
     virtual void SelectRow(int row) const = 0;
+    // The actions a selectable row offers beyond the press (say, edit and
+    // delete), by the names a reader speaks, and what each does. Named
+    // actions that open a dialog run once the assistive tool's call has
+    // returned, as a deferred press does.
+    virtual QStringList RowActions(int row) const;
+    virtual void DoRowAction(int row, const QString& name) const;
 
     // The control's name: accessibleName() when set, else its AccessibleText.
     QString text(QAccessible::Text t) const override;

@@ -16,6 +16,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLineEdit>
 #include <QPainter>
 #include <QWheelEvent>
 #include <QtTest>
@@ -136,6 +137,7 @@ private slots:
     void focusRing_data();
     void focusRing();
     void accessibility();
+    void rowActionsEditAndDelete();
     void selectionIsAnnouncedOnTheRows();
     void incomeSigns_data();
     void incomeSigns();
@@ -628,6 +630,60 @@ void TestExpenseList::selectionIsAnnouncedOnTheRows() {
     list->SetItems(sample.Entries, sample.Entries[0]);
     QCOMPARE(events.Rows(QAccessible::Selection), (QList<int>{1}));
     QCOMPARE(events.Rows(QAccessible::Focus), (QList<int>{1}));
+
+    // Tabbing back into the list lands the reader on the selected row, once
+    // Qt has named the list.
+    auto* elsewhere = new QLineEdit(&host);
+    elsewhere->show();
+    elsewhere->setFocus();
+    QVERIFY(!list->hasFocus());
+    QCoreApplication::processEvents(); // what the first focus queued
+    events.Forget();
+    list->setFocus(Qt::TabFocusReason);
+    QVERIFY(events.Rows(QAccessible::Focus).isEmpty());
+    QTRY_COMPARE(events.Rows(QAccessible::Focus), (QList<int>{1}));
+}
+
+void TestExpenseList::rowActionsEditAndDelete() {
+    TSample sample;
+    QWidget host;
+    host.resize(kWidth, kHeight);
+    auto* list = new TExpenseList(&host);
+    list->resize(kWidth, kHeight);
+    list->SetStore(&sample.Store);
+    list->SetItems(sample.Entries);
+    QList<QPair<QString, const TExpense*>> requests;
+    list->OnEditEntry = [&](QObject*, const TExpense& entry) { requests.append({"edit", &entry}); };
+    list->OnDeleteEntry = [&](QObject*, const TExpense& entry) {
+        requests.append({"delete", &entry});
+    };
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(list);
+    QAccessibleActionInterface* lunch = iface->child(4)->actionInterface();
+    QCOMPARE(lunch->actionNames(),
+             (QStringList{QAccessibleActionInterface::pressAction(), "Edit", "Delete"}));
+
+    // The request opens a dialog, so it waits for the tool's call to return,
+    // and then comes for the row's own entry, selected as a click would.
+    lunch->doAction("Edit");
+    QVERIFY(requests.isEmpty());
+    QTRY_COMPARE(requests.size(), 1);
+    QCOMPARE(requests[0], qMakePair(QString("edit"), sample.Entries[2]));
+    QCOMPARE(list->SelectedIndex(), 4);
+    iface->child(1)->actionInterface()->doAction("Delete");
+    QTRY_COMPARE(requests.size(), 2);
+    QCOMPARE(requests[1], qMakePair(QString("delete"), sample.Entries[0]));
+
+    // A row that shows another entry by the time the call runs asks nothing.
+    lunch->doAction("Delete");
+    list->SetItems(std::span(sample.Entries).first(1));
+    QTest::qWait(20);
+    QCOMPARE(requests.size(), 2);
+
+    // The reader speaks the actions in the window's language.
+    TLanguageScope albanian(lgAlbanian);
+    list->SetItems(sample.Entries);
+    QCOMPARE(iface->child(1)->actionInterface()->actionNames().mid(1),
+             (QStringList{"Ndrysho", "Fshi"}));
 }
 
 void TestExpenseList::incomeSigns_data() {
