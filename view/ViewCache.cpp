@@ -25,6 +25,10 @@ constexpr size_t kPatchLimit = 256;
 // checked after each batch of entries.
 constexpr std::chrono::microseconds kIdleSlice(3000);
 constexpr size_t kIdleBatch = 256;
+// The sort in idle time: runs of this many keys sorted at once, and this
+// many keys merged per step.
+constexpr size_t kSortRun = 4096;
+constexpr size_t kMergeStep = 16384;
 
 } // namespace
 
@@ -146,6 +150,7 @@ bool TViewCache::PatchOrder(const std::vector<TOrderKey>& keys, size_t oldCount)
 }
 void TViewCache::Clear() {
     FIdle.reset();
+    FSort = {};
     FWarmStore = nullptr;
     FWarmed = 0;
     FWarmedCount = 0;
@@ -176,6 +181,7 @@ void TViewCache::WarmInIdleTime(const TStore& store) {
         FWarmedCount = 0;
     }
     FWarmStore = &store;
+    FSort = {};
     if (!FIdle) {
         FIdle = std::make_unique<QTimer>();
         FIdle->setInterval(0);
@@ -191,9 +197,89 @@ bool TViewCache::Warming() const {
 void TViewCache::IdleSlice() {
     const auto start = std::chrono::steady_clock::now();
     do {
-        if (WarmSearchTexts(*FWarmStore, kIdleBatch)) {
+        const bool textsDone = FWarmedCount == size_t(FWarmStore->EntryCount()) && FWarmed == 0;
+        if (!textsDone) {
+            WarmSearchTexts(*FWarmStore, kIdleBatch);
+        } else if (SortStep(*FWarmStore)) {
+            FSort = {};
             FIdle->stop();
             return;
         }
     } while (std::chrono::steady_clock::now() - start < kIdleSlice);
+}
+
+bool TViewCache::SortStep(const TStore& store) {
+    TIdleSort& sort = FSort;
+    const size_t count = size_t(store.EntryCount());
+    // An order made meanwhile (EntryOrder) is kept up to date by itself.
+    if (FOrderKeys.size() == count && FOrder.size() == count)
+        return true;
+    if (sort.Count != count) {
+        // The store grew or shrank under the sort: start again.
+        sort = {};
+        sort.Count = count;
+        sort.Keys.resize(count);
+    }
+    switch (sort.Phase) {
+    case spKeys: {
+        const size_t end = std::min(count, sort.Next + kIdleBatch);
+        for (; sort.Next < end; ++sort.Next) {
+            if (!MakeOrderKey(store.EntryAt(int(sort.Next)), uint32_t(sort.Next),
+                              sort.Keys[sort.Next]))
+                return true; // crafted data: sorted field by field when asked
+        }
+        if (sort.Next == count) {
+            sort.Sorted = sort.Keys;
+            sort.Spare.resize(count);
+            sort.Phase = spRuns;
+            sort.Next = 0;
+        }
+        return false;
+    }
+    case spRuns: {
+        const size_t first = sort.Next * kSortRun;
+        if (first < count) {
+            const auto begin = sort.Sorted.begin() + std::ptrdiff_t(first);
+            std::sort(begin, begin + std::ptrdiff_t(std::min(kSortRun, count - first)),
+                      std::greater<TOrderKey>());
+            ++sort.Next;
+            return false;
+        }
+        sort.Phase = spMerge;
+        sort.Width = kSortRun;
+        sort.Pair = sort.A = sort.Out = 0;
+        sort.B = std::min(sort.Width, count);
+        break;
+    }
+    case spMerge:
+        break;
+    }
+    if (sort.Width < count) {
+        // Merges the runs [Pair, Pair + Width) and [Pair + Width, Pair + 2
+        // Width) from Sorted into Spare, newest first.
+        const size_t aEnd = std::min(sort.Pair + sort.Width, count);
+        const size_t bEnd = std::min(sort.Pair + 2 * sort.Width, count);
+        const size_t stop = std::min(bEnd, sort.Out + kMergeStep);
+        while (sort.Out < stop) {
+            const bool takeA =
+                sort.B >= bEnd || (sort.A < aEnd && sort.Sorted[sort.A] > sort.Sorted[sort.B]);
+            sort.Spare[sort.Out++] = sort.Sorted[takeA ? sort.A++ : sort.B++];
+        }
+        if (sort.Out < bEnd)
+            return false;
+        sort.Pair = bEnd;
+        if (sort.Pair >= count) {
+            sort.Sorted.swap(sort.Spare);
+            sort.Width *= 2;
+            sort.Pair = 0;
+        }
+        sort.A = sort.Out = sort.Pair;
+        sort.B = std::min(sort.Pair + sort.Width, count);
+        return false;
+    }
+    FOrderKeys.swap(sort.Keys);
+    FOrder.resize(count);
+    for (size_t i = 0; i < count; ++i)
+        FOrder[i] = PlaceOfKey(sort.Sorted[i]);
+    return true;
 }

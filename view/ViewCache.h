@@ -55,7 +55,8 @@ public:
     bool WarmSearchTexts(const TStore& store, size_t count);
     // Has WarmSearchTexts run for the store in slices of a few milliseconds
     // whenever the event loop of the thread is idle, until every entry was
-    // visited. The store must outlive the cache or the next Clear. Does
+    // visited, and then the entry order sorted in such slices too when there
+    // is none yet. The store must outlive the cache or the next Clear. Does
     // nothing while a round is under way or done for the same number of
     // entries.
     void WarmInIdleTime(const TStore& store);
@@ -77,6 +78,22 @@ private:
     // Merges the changed positions into FOrder; false when too much changed.
     bool PatchOrder(const std::vector<TOrderKey>& keys, size_t oldCount);
     void IdleSlice();
+    // One step of sorting the order in idle time; true when there is no
+    // more to do.
+    bool SortStep(const TStore& store);
+
+    // The order sorted in idle time: the keys by position, then a bottom-up
+    // merge sort of a copy, a bounded number of keys per step.
+    enum TSortPhase { spKeys, spRuns, spMerge };
+    struct TIdleSort {
+        TSortPhase Phase = spKeys;
+        size_t Count = 0;
+        size_t Next = 0; // spKeys: the next position; spRuns: the next run
+        std::vector<TOrderKey> Keys;
+        std::vector<TOrderKey> Sorted, Spare;
+        size_t Width = 0, Pair = 0, A = 0, B = 0, Out = 0; // spMerge
+    };
+    TIdleSort FSort;
 
     std::vector<TOrderKey> FOrderKeys; // by position, the place being the position
     std::vector<TOrderKey> FSpareKeys; // the next keys are made here, then swapped

@@ -171,6 +171,33 @@ private slots:
         }
     }
 
+    void idleTimeSortsTheOrder_data() {
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<int>("turnsBeforeTheChange"); // -1: no change
+        QTest::newRow("one run") << 3000 << -1;
+        QTest::newRow("runs merged") << 21000 << -1;
+        QTest::newRow("store changed early") << 21000 << 2;
+        QTest::newRow("store changed while merging") << 21000 << 40;
+    }
+    void idleTimeSortsTheOrder() {
+        QFETCH(int, entries);
+        QFETCH(int, turnsBeforeTheChange);
+        TStore store("");
+        Fill(store, entries);
+        TViewCache cache;
+        cache.WarmInIdleTime(store);
+        for (int turn = 0; turn < turnsBeforeTheChange; ++turn)
+            QCoreApplication::processEvents();
+        if (turnsBeforeTheChange >= 0) {
+            store.EntryAt(7).Date = TDate{2030, 1, 1};
+            store.AddEntry(TDate{2025, 3, 2}, 1, 0, "late", false);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!cache.Warming(), 20000);
+        const std::vector<uint32_t>* order = cache.EntryOrder(store);
+        QVERIFY(order);
+        QCOMPARE(*order, FreshOrder(store));
+    }
+
     void idleTimeWarmsEveryEntry() {
         TStore store("");
         Fill(store, 5000);
