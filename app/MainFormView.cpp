@@ -61,6 +61,8 @@ void TMainForm::Refresh(const TExpense* select) {
     for (size_t i = 0; i < cards.size(); ++i)
         FCards[i]->SetData(cards[i].Icon, cards[i].Accent(), cards[i].Title, cards[i].Value,
                            cards[i].Subtitle);
+    // The first search of a large store then finds its texts lower-cased.
+    FCache.WarmInIdleTime(FStore);
 }
 
 void TMainForm::RebuildCategoryNav(const TCategoryNav& nav) {

@@ -16,13 +16,10 @@
 #include "app/MainForm.h"
 #include "bench/Bench.h"
 #include "bench/BenchGui.h"
-#include "controls/Button.h"
-#include "controls/InputFrame.h"
+#include "bench/BenchWindow.h"
 #include "crypto/SelfTest.h"
 #include "lang/Calendar_p.h"
 #include "lang/Language.h"
-#include "login/LoginScreen_p.h"
-#include "store/Account.h"
 #include "store/Store.h"
 
 #include <QApplication>
@@ -43,10 +40,6 @@ constexpr int kPaintRuns = 15;
 constexpr int kStartupRuns = 5;
 constexpr int kPerDay = 3;
 constexpr int kIncomeEvery = 10;
-const char kUser[] = "bench";
-const char kPassword[] = "bench password";
-const char kSalt[] = "0123456789abcdef0123456789abcdef";
-constexpr uint32_t kIterations = 1000; // the sign-in is not what is measured
 constexpr size_t kHugeDescriptionBytes = size_t(10) << 20;
 constexpr int kWordsPerLine = 40;
 
@@ -64,11 +57,7 @@ double MsSince(std::chrono::steady_clock::time_point start) {
 // of the second entry (the newest expense) that long.
 void WriteDataFile(const std::string& path, long count, size_t hugeBytes) {
     TStore store(path);
-    store.AdminUser = kUser;
-    store.Salt = kSalt;
-    store.Iterations = int32_t(kIterations);
-    store.Hash = DeriveHash(kPassword, kSalt, kIterations);
-    store.Dark = false;
+    bench::SetBenchAccount(store);
     store.SeedExpenseCategories();
     store.SeedIncomeCategories();
     store.Entries.Reserve(size_t(count));
@@ -88,13 +77,6 @@ void WriteDataFile(const std::string& path, long count, size_t hugeBytes) {
         store.Entries[1].Description = std::move(text);
     }
     store.Save();
-}
-
-void SignIn(TMainForm& form) {
-    auto* password = form.findChild<TInputFrame*>(QString::fromLatin1(loginparts::kPasswordEdit));
-    auto* submit = form.findChild<TModernButton*>(QString::fromLatin1(loginparts::kSubmitButton));
-    password->SetText(QString::fromLatin1(kPassword));
-    submit->Click();
 }
 
 double MedianPaint(QWidget& window) {
@@ -139,7 +121,7 @@ int PaintWindow(const std::vector<std::string>& args, const char* usage, size_t 
             return 1;
         form.show();
         QCoreApplication::processEvents();
-        SignIn(form);
+        bench::SignIn(form);
         if (!form.SignedIn()) {
             std::fprintf(stderr, "the bench account did not sign in\n");
             return 1;

@@ -3,7 +3,9 @@
 // sort, figures, sidebar sums and cards; no painting) over a store of N
 // entries spread over five years: a month view, the all-time view and a
 // three-letter search in all time with the search cache already filled, as
-// while typing. The first search, which fills the cache, is reported too.
+// while typing. The first search, which fills the cache, is reported too,
+// and the first search after the cache was filled as the window fills it in
+// idle time after the sign-in (refresh_search_first_warmed).
 
 #include "bench/Bench.h"
 #include "bench/ViewStore.h"
@@ -62,6 +64,12 @@ int RunRefresh(const std::vector<std::string>& args) {
     ComputeViewSlice(store, state, cache);
     const double cold = MsSince(start);
     const double search = TimeRefresh(store, state, cache);
+    TViewCache warmed;
+    while (!warmed.WarmSearchTexts(store, size_t(count))) {
+    }
+    const auto warmedStart = std::chrono::steady_clock::now();
+    ComputeViewSlice(store, state, warmed);
+    const double warmedFirst = MsSince(warmedStart);
     SetClock(nullptr);
 
     std::printf("entries: %ld\n", count);
@@ -69,6 +77,7 @@ int RunRefresh(const std::vector<std::string>& args) {
     std::printf("refresh_all_ms: %.2f ms\n", all);
     std::printf("refresh_search_ms: %.2f ms\n", search);
     std::printf("refresh_search_first_ms: %.2f ms\n", cold);
+    std::printf("refresh_search_first_warmed_ms: %.2f ms\n", warmedFirst);
     return 0;
 }
 

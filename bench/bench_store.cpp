@@ -2,10 +2,12 @@
 // quorvel-bench store N [folder]: builds a store of N entries (both kinds,
 // the 11 default categories, varied descriptions), saves it as a data file
 // (fsync included), loads it back and reports the times, the heap the loaded
-// store holds per entry and the size of the file. The folder (default: a new
+// store holds per entry and the size of the file; format_ms is the save's
+// formatting alone, into memory. The folder (default: a new
 // one below $TMPDIR or /tmp) should be on the disk that will hold the data.
 
 #include "bench/Bench.h"
+#include "store/DocumentWriter.h"
 #include "store/Store.h"
 
 #include <chrono>
@@ -72,6 +74,7 @@ int RunStore(const std::vector<std::string>& args) {
 
     size_t fileBytes = 0;
     std::vector<double> saves;
+    std::vector<double> formats;
     {
         TStore store(path);
         store.SeedExpenseCategories();
@@ -89,6 +92,14 @@ int RunStore(const std::vector<std::string>& args) {
             const auto start = std::chrono::steady_clock::now();
             store.Save();
             saves.push_back(MsSince(start));
+        }
+        for (int run = 0; run < kRuns; ++run) {
+            size_t bytes = 0;
+            const auto start = std::chrono::steady_clock::now();
+            WriteDocument(store, true, [&bytes](std::string_view piece) { bytes += piece.size(); });
+            formats.push_back(MsSince(start));
+            if (bytes == 0)
+                std::abort(); // keeps the work from being optimised away
         }
         struct stat st {};
         if (::stat(path.c_str(), &st) == 0)
@@ -118,6 +129,7 @@ int RunStore(const std::vector<std::string>& args) {
 
     std::printf("entries: %ld\n", count);
     std::printf("save_ms: %.1f ms\n", bench::Median(saves));
+    std::printf("format_ms: %.1f ms\n", bench::Median(formats));
     std::printf("load_ms: %.1f ms\n", bench::Median(loads));
     std::printf("bytes_per_entry: %.0f B\n", bytesPerEntry);
     std::printf("file_bytes: %zu B\n", fileBytes);

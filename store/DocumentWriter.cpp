@@ -1,6 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writing a store as an indented JSON document, handed to the sink in
 // pieces while it is being written.
+//
+// The layout is RapidJSON's PrettyWriter's (indent two spaces, ": " after a
+// name, "[]" and "{}" for empty containers, its escapes), which earlier
+// versions used and which every data file in use has. Its byte-at-a-time
+// output was most of the time a save of a large store took; this writer
+// copies whole runs of text and formats the entries, which all have the same
+// shape, from fixed fragments. tests/store/tst_documentwriter.cpp holds the
+// PrettyWriter form and checks that both write the same bytes.
 
 #include "store/DocumentWriter.h"
 
@@ -8,11 +16,12 @@
 #include "store/DocumentLayout_p.h"
 #include "store/Store.h"
 
-#include <rapidjson/prettywriter.h>
-#include <rapidjson/stringbuffer.h>
-
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -20,85 +29,226 @@ namespace {
 constexpr size_t kBytesPerEntry = 240;
 constexpr size_t kBytesPerCategory = 160;
 
-// The PrettyWriter with one addition: texts that never need escaping (member
-// names, kinds, days) are copied in whole with their quotes instead of
-// character by character through the escaping loop.
-class TWriter : public rapidjson::PrettyWriter<rapidjson::StringBuffer> {
+// What each byte of a string value becomes: 0 for itself, else the letter
+// after the backslash ('u' for the \u00XX form). The control characters, the
+// double quote and the backslash are escaped; everything else, bytes that
+// are not UTF-8 included, is copied as it is.
+constexpr std::array<char, 256> EscapeTable() {
+    std::array<char, 256> table{};
+    for (int c = 0; c < 0x20; ++c)
+        table[size_t(c)] = 'u';
+    table['\b'] = 'b';
+    table['\t'] = 't';
+    table['\n'] = 'n';
+    table['\f'] = 'f';
+    table['\r'] = 'r';
+    table['"'] = '"';
+    table['\\'] = '\\';
+    return table;
+}
+constexpr std::array<char, 256> kEscape = EscapeTable();
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+
+// The text in the making: appends without a bounds check per byte, growing
+// in large steps.
+class TOut {
 public:
-    explicit TWriter(rapidjson::StringBuffer& out) : PrettyWriter(out) {
-        SetIndent(kIndentChar, kIndentWidth);
+    explicit TOut(size_t reserve) { FText.reserve(reserve); }
+
+    size_t Size() const { return FText.size(); }
+    std::string_view View() const { return FText; }
+    void Clear() { FText.clear(); }
+
+    void Put(char c) { FText.push_back(c); }
+    void Put(std::string_view text) { FText.append(text); }
+    void Spaces(size_t count) { FText.append(count, kIndentChar); }
+    template <class TInt> void Number(TInt value) {
+        char buffer[24];
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+        FText.append(buffer, size_t(result.ptr - buffer));
+    }
+    // A quoted, escaped string value.
+    void String(std::string_view text) {
+        FText.push_back('"');
+        size_t run = 0; // start of the bytes not yet copied
+        for (size_t i = 0; i < text.size(); ++i) {
+            const char escape = kEscape[static_cast<unsigned char>(text[i])];
+            if (escape == 0)
+                continue;
+            FText.append(text.data() + run, i - run);
+            run = i + 1;
+            FText.push_back('\\');
+            FText.push_back(escape);
+            if (escape == 'u') {
+                const auto c = static_cast<unsigned char>(text[i]);
+                const char code[4] = {'0', '0', kHexDigits[c >> 4], kHexDigits[c & 0xF]};
+                FText.append(code, 4);
+            }
+        }
+        FText.append(text.data() + run, text.size() - run);
+        FText.push_back('"');
+    }
+    void Day(const TDate& day) {
+        char buffer[10];
+        if (FormatDay(day, buffer)) {
+            FText.push_back('"');
+            FText.append(buffer, sizeof buffer);
+            FText.push_back('"');
+        } else {
+            String(DayText(day));
+        }
     }
 
-    // A string value (or member name) that holds no character to escape.
-    void Plain(std::string_view text) {
-        PrettyPrefix(rapidjson::kStringType);
-        char* p = os_->Push(text.size() + 2);
-        p[0] = '"';
-        std::memcpy(p + 1, text.data(), text.size());
-        p[text.size() + 1] = '"';
-    }
+private:
+    std::string FText;
 };
 
-void PutString(TWriter& w, std::string_view text) {
-    w.String(text.data(), rapidjson::SizeType(text.size()));
-}
+// PrettyWriter's layout for the containers: each value on a line of its
+// own, indented by its depth; a member's value after ": ".
+class TJsonOut {
+public:
+    explicit TJsonOut(TOut& out) : FOut(out) {}
 
-void PutKey(TWriter& w, std::string_view key) {
-    w.Plain(key);
-}
+    void StartObject() { Open('{', false); }
+    void EndObject() { Close('}'); }
+    void StartArray() { Open('[', true); }
+    void EndArray() { Close(']'); }
+    // A member's name; its value follows.
+    void Key(std::string_view name) {
+        Prefix();
+        FOut.Put('"');
+        FOut.Put(name);
+        FOut.Put("\": ");
+        FLevels.back().AfterKey = true;
+    }
 
-void PutDay(TWriter& w, const TDate& day) {
-    char buffer[10];
-    if (FormatDay(day, buffer))
-        w.Plain(std::string_view(buffer, 10));
-    else
-        PutString(w, DayText(day));
-}
+    void String(std::string_view text) {
+        Prefix();
+        FOut.String(text);
+    }
+    template <class TInt> void Number(TInt value) {
+        Prefix();
+        FOut.Number(value);
+    }
+    void Bool(bool value) {
+        Prefix();
+        FOut.Put(value ? std::string_view("true") : std::string_view("false"));
+    }
+    // Starts a value that the caller writes into the text itself, with the
+    // text of the depth below it (see EntryWriter).
+    void Raw() { Prefix(); }
+    size_t Depth() const { return FLevels.size(); }
+
+private:
+    struct TLevel {
+        bool InArray = false;
+        bool Empty = true;
+        bool AfterKey = false; // a member's name was written, its value is next
+    };
+
+    // Where a value starts: after its name in an object, else on a new line
+    // (after a comma unless it is the first).
+    void Prefix() {
+        if (FLevels.empty())
+            return;
+        TLevel& level = FLevels.back();
+        if (level.AfterKey) {
+            level.AfterKey = false;
+            return;
+        }
+        FOut.Put(level.Empty ? std::string_view("\n") : std::string_view(",\n"));
+        level.Empty = false;
+        FOut.Spaces(FLevels.size() * kIndentWidth);
+    }
+    void Open(char brace, bool inArray) {
+        Prefix();
+        FOut.Put(brace);
+        FLevels.push_back({inArray, true, false});
+    }
+    void Close(char brace) {
+        const bool empty = FLevels.back().Empty;
+        FLevels.pop_back();
+        if (!empty) {
+            FOut.Put('\n');
+            FOut.Spaces(FLevels.size() * kIndentWidth);
+        }
+        FOut.Put(brace);
+    }
+
+    TOut& FOut;
+    std::vector<TLevel> FLevels;
+};
 
 std::string_view KindText(bool isIncome) {
     return isIncome ? kIncomeText : kExpenseText;
 }
 
-void Drain(rapidjson::StringBuffer& out, const TPieceSink& sink, size_t atLeast) {
-    if (out.GetSize() >= atLeast) {
-        sink(std::string_view(out.GetString(), out.GetSize()));
+void Drain(TOut& out, const TPieceSink& sink, size_t atLeast) {
+    if (out.Size() >= atLeast) {
+        sink(out.View());
         out.Clear();
     }
 }
 
-void PutCategory(TWriter& w, const TCategory& c) {
+void PutCategory(TJsonOut& w, const TCategory& c) {
     w.StartObject();
-    PutKey(w, Member::Id);
-    w.Int(c.Id);
-    PutKey(w, Member::Type);
-    w.Plain(KindText(c.IsIncome));
-    PutKey(w, Member::Name);
-    PutString(w, c.Name);
-    PutKey(w, Member::Icon);
-    PutString(w, c.Icon);
-    PutKey(w, Member::Color);
-    PutString(w, c.Color);
+    w.Key(Member::Id);
+    w.Number(c.Id);
+    w.Key(Member::Type);
+    w.String(KindText(c.IsIncome));
+    w.Key(Member::Name);
+    w.String(c.Name);
+    w.Key(Member::Icon);
+    w.String(c.Icon);
+    w.Key(Member::Color);
+    w.String(c.Color);
     w.EndObject();
 }
 
-void PutEntry(TWriter& w, const TExpense& e) {
-    w.StartObject();
-    PutKey(w, Member::Id);
-    w.Int(e.Id);
-    PutKey(w, Member::Type);
-    w.Plain(KindText(e.IsIncome));
-    PutKey(w, Member::Date);
-    PutDay(w, e.Date);
-    PutKey(w, Member::Amount);
-    w.Int64(e.Amount);
-    PutKey(w, Member::Category);
-    w.Int(e.CategoryId);
-    PutKey(w, Member::Description);
-    PutString(w, e.Description);
-    PutKey(w, Member::Created);
-    PutDay(w, e.Created.Date);
-    w.EndObject();
-}
+// The entries, a million of them in a large store, come from fragments
+// made once for their depth: what TJsonOut would write around each member.
+class TEntryWriter {
+public:
+    // For entries that are values at that depth (of the entry array).
+    explicit TEntryWriter(size_t depth) {
+        const std::string inner = "\n" + std::string((depth + 1) * kIndentWidth, kIndentChar);
+        auto member = [&](std::string_view name, bool first) {
+            return std::string(first ? "{" : ",") + inner + "\"" + std::string(name) + "\": ";
+        };
+        FId = member(Member::Id, true);
+        FType = member(Member::Type, false);
+        FDate = member(Member::Date, false);
+        FAmount = member(Member::Amount, false);
+        FCategory = member(Member::Category, false);
+        FDescription = member(Member::Description, false);
+        FCreated = member(Member::Created, false);
+        FEnd = "\n" + std::string(depth * kIndentWidth, kIndentChar) + "}";
+        FIncome = "\"" + std::string(kIncomeText) + "\"";
+        FExpense = "\"" + std::string(kExpenseText) + "\"";
+    }
+
+    void Put(TOut& out, const TExpense& e) const {
+        out.Put(FId);
+        out.Number(e.Id);
+        out.Put(FType);
+        out.Put(e.IsIncome ? FIncome : FExpense);
+        out.Put(FDate);
+        out.Day(e.Date);
+        out.Put(FAmount);
+        out.Number(e.Amount);
+        out.Put(FCategory);
+        out.Number(e.CategoryId);
+        out.Put(FDescription);
+        out.String(e.Description);
+        out.Put(FCreated);
+        out.Day(e.Created.Date);
+        out.Put(FEnd);
+    }
+
+private:
+    std::string FId, FType, FDate, FAmount, FCategory, FDescription, FCreated, FEnd;
+    std::string FIncome, FExpense;
+};
 
 } // namespace
 
@@ -108,55 +258,54 @@ size_t DocumentSizeEstimate(const TStore& store) {
 }
 
 void WriteDocument(const TStore& store, bool full, const TPieceSink& sink, size_t pieceBytes) {
-    rapidjson::StringBuffer out;
     // A small store needs no piece-sized buffer (a fresh mapping each time).
-    out.Reserve(std::min(pieceBytes, DocumentSizeEstimate(store)) + 4096);
-    TWriter w(out);
+    TOut out(std::min(pieceBytes, DocumentSizeEstimate(store)) + 4096);
+    TJsonOut w(out);
     w.StartObject();
-    PutKey(w, Member::Format);
-    w.Int(1);
-    PutKey(w, Member::App);
-    PutString(w, "Quorvel");
-    PutKey(w, Member::NextId);
-    w.Int(store.NextId);
+    w.Key(Member::Format);
+    w.Number(1);
+    w.Key(Member::App);
+    w.String("Quorvel");
+    w.Key(Member::NextId);
+    w.Number(store.NextId);
 
-    PutKey(w, Member::Settings);
+    w.Key(Member::Settings);
     w.StartObject();
     if (full) {
-        PutKey(w, Member::Language);
-        PutString(w, store.Language);
-        PutKey(w, Member::Dark);
+        w.Key(Member::Language);
+        w.String(store.Language);
+        w.Key(Member::Dark);
         w.Bool(store.Dark);
-        PutKey(w, Member::IncomeDefaults);
+        w.Key(Member::IncomeDefaults);
         w.Bool(store.IncomeDefaults);
     }
-    PutKey(w, Member::Currency);
-    PutString(w, store.Currency);
+    w.Key(Member::Currency);
+    w.String(store.Currency);
     if (full && store.HighContrast) {
-        PutKey(w, Member::HighContrast);
+        w.Key(Member::HighContrast);
         w.Bool(true);
     }
     w.EndObject();
 
     if (full && store.HasAccount()) {
-        PutKey(w, Member::Admin);
+        w.Key(Member::Admin);
         w.StartObject();
-        PutKey(w, Member::User);
-        PutString(w, store.AdminUser);
-        PutKey(w, Member::Salt);
-        PutString(w, store.Salt);
-        PutKey(w, Member::Hash);
-        PutString(w, store.Hash);
-        PutKey(w, Member::Iterations);
-        w.Int(store.Iterations);
+        w.Key(Member::User);
+        w.String(store.AdminUser);
+        w.Key(Member::Salt);
+        w.String(store.Salt);
+        w.Key(Member::Hash);
+        w.String(store.Hash);
+        w.Key(Member::Iterations);
+        w.Number(store.Iterations);
         w.EndObject();
     }
     if (!full) {
-        PutKey(w, Member::Exported);
-        PutString(w, ExportStampText(Now()));
+        w.Key(Member::Exported);
+        w.String(ExportStampText(Now()));
     }
 
-    PutKey(w, Member::Categories);
+    w.Key(Member::Categories);
     w.StartArray();
     for (const TCategory& c : store.Categories) {
         PutCategory(w, c);
@@ -164,10 +313,12 @@ void WriteDocument(const TStore& store, bool full, const TPieceSink& sink, size_
     }
     w.EndArray();
 
-    PutKey(w, Member::Expenses);
+    w.Key(Member::Expenses);
     w.StartArray();
+    const TEntryWriter entry(w.Depth());
     for (const TExpense& e : store.Entries) {
-        PutEntry(w, e);
+        w.Raw();
+        entry.Put(out, e);
         Drain(out, sink, pieceBytes);
     }
     w.EndArray();

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Writing a store as the data-file or the export document: indented JSON,
-// produced through RapidJSON's PrettyWriter straight from the store.
+// Writing a store as the data-file or the export document: indented JSON in
+// the layout of RapidJSON's PrettyWriter, produced straight from the store.
 
 #include <cstddef>
 #include <functional>
