@@ -128,6 +128,12 @@ QRect TInsightsView::PartRect(int part) const {
         LayOutInsights(width(), height(), int(FData.Slices.size()), int(FData.Bars.size()));
     QRect rect = PartIsSlice(part) ? layout.LegendRow(part)
                                    : layout.BarColumn(part - int(FData.Slices.size()));
+    if (rect.isEmpty()) {
+        // A slice whose row found no room: the ring.
+        const int reach = int(layout.DonutRadius) + Scale(kDonutGrow);
+        rect = QRect(int(layout.DonutCentre.x()) - reach, int(layout.DonutCentre.y()) - reach,
+                     2 * reach, 2 * reach);
+    }
     if (UiRightToLeft())
         rect.moveLeft(width() - rect.left() - rect.width());
     return rect;

@@ -27,6 +27,7 @@ constexpr float kDonutHole = 0.62f; // the inner radius against the outer
 constexpr int kDonutGrow = 6;       // a hovered or focused slice stands out
 constexpr int kLegendGap = 36;      // between the donut and the legend
 constexpr int kLegendRowHeight = 28;
+constexpr int kLegendMinRowHeight = 20; // where room is short
 constexpr int kLegendMaxWidth = 620;
 constexpr int kLegendIconTile = 22;
 constexpr int kLegendNameLeft = 32;
@@ -34,9 +35,10 @@ constexpr int kLegendAmountWidth = 130;
 constexpr int kLegendShareWidth = 84;
 constexpr int kLegendChangeWidth = 84;
 constexpr int kAxisHeight = 22;
-constexpr int kPlotTopRoom = 18; // the top value's label
-constexpr int kMinPlotHeight = 60;
-constexpr float kBarFill = 0.7f; // of a step's width
+constexpr int kPlotTopRoom = 18;     // the top value's label
+constexpr int kMinPlotHeight = 90;   // what the legend leaves to the bars
+constexpr int kLeastPlotHeight = 24; // in a window too short for that
+constexpr float kBarFill = 0.7f;     // of a step's width
 constexpr int kMaxBarWidth = 48;
 constexpr int kRowRadius = 8;
 
@@ -47,15 +49,18 @@ struct TInsightsLayout {
     float DonutRadius = 0; // the outer edge, before a slice grows
     QRect Legend;          // the legend's rows from its top
     QRect TimeTitle;
-    QRect Plot;     // the bars, from their zero or lowest value to the highest
-    QRect Axis;     // the step labels under the plot
-    float Step = 0; // the width of one bar's column
+    QRect Plot;         // the bars, from their zero or lowest value to the highest
+    QRect Axis;         // the step labels under the plot
+    float Step = 0;     // the width of one bar's column
+    int RowHeight = 0;  // of a legend row
+    int LegendRows = 0; // the rows there is room for; the ring shows every slice
 
     float DonutHoleRadius() const { return DonutRadius * kDonutHole; }
 
     QRect LegendRow(int row) const {
-        const int height = Scale(kLegendRowHeight);
-        return QRect(Legend.left(), Legend.top() + row * height, Legend.width(), height);
+        if (row >= LegendRows)
+            return QRect();
+        return QRect(Legend.left(), Legend.top() + row * RowHeight, Legend.width(), RowHeight);
     }
     // The column of bar I of the plot, from the title down to the labels.
     QRect BarColumn(int bar) const {
@@ -74,13 +79,21 @@ inline TInsightsLayout LayOutInsights(int width, int height, int slices, int bar
     layout.Line = QRect(side, 0, inner, Scale(kLineHeight));
     int top = layout.Line.bottom() + 1 + Scale(kSectionGap);
 
-    // By category takes what its legend needs, at most half of the rest.
+    // By category takes what its legend needs, as far as the bars keep
+    // their least height; the legend's rows close up where that is short.
     const int rows = std::max(slices, 1);
     const int rest = std::max(height - top, 1);
-    const int legendHeight = rows * Scale(kLegendRowHeight);
-    const int wanted = std::max(legendHeight, 2 * Scale(kDonutMaxRadius) + 2 * Scale(kDonutGrow));
-    const int category =
-        std::min(wanted, std::max(rest / 2 - Scale(kTitleHeight), 2 * Scale(kDonutMinRadius)));
+    const int forBars = 2 * Scale(kTitleHeight) + Scale(kPlotTopRoom) + Scale(kMinPlotHeight) +
+                        Scale(kAxisHeight) + 2 * Scale(kSectionGap);
+    const int wanted = std::max(rows * Scale(kLegendRowHeight),
+                                2 * Scale(kDonutMaxRadius) + 2 * Scale(kDonutGrow));
+    const int category = std::clamp(rest - forBars, 2 * Scale(kDonutMinRadius), wanted);
+    layout.RowHeight =
+        std::clamp(category / rows, Scale(kLegendMinRowHeight), Scale(kLegendRowHeight));
+    // A window too short for every row (the least size with many
+    // categories) keeps the largest slices' rows.
+    layout.LegendRows = std::min(slices, std::max(category / layout.RowHeight, 1));
+    const int legendHeight = std::min(rows, std::max(layout.LegendRows, 1)) * layout.RowHeight;
     layout.CategoryTitle = QRect(side, top, inner, Scale(kTitleHeight));
     top += Scale(kTitleHeight);
     const float radius = std::clamp(category / 2.0f - Scale(kDonutGrow),
@@ -95,8 +108,9 @@ inline TInsightsLayout LayOutInsights(int width, int height, int slices, int bar
 
     layout.TimeTitle = QRect(side, top, inner, Scale(kTitleHeight));
     top += Scale(kTitleHeight) + Scale(kPlotTopRoom);
+    // The least height was kept free above, unless the window is shorter still.
     const int plotHeight =
-        std::max(height - top - Scale(kAxisHeight) - Scale(kSectionGap), Scale(kMinPlotHeight));
+        std::max(height - top - Scale(kAxisHeight) - Scale(kSectionGap), Scale(kLeastPlotHeight));
     layout.Plot = QRect(side, top, inner, plotHeight);
     layout.Axis = QRect(side, top + plotHeight, inner, Scale(kAxisHeight));
     layout.Step = bars > 0 ? float(inner) / float(bars) : 0.0f;

@@ -114,6 +114,8 @@ void TInsightsView::PaintShapes(QPainter& layer) const {
             continue;
         const QRect band = PartIsSlice(part) ? layout.LegendRow(part)
                                              : layout.BarColumn(part - int(FData.Slices.size()));
+        if (band.isEmpty())
+            continue;
         const float inset = part == focused ? FocusRingRoom() : 0.0f;
         if (part == focused)
             StrokeFocusRing(layer, band.left(), band.top(), band.left() + band.width(),
@@ -174,6 +176,8 @@ void TInsightsView::PaintDonut(QPainter& layer) const {
     for (int row = 0; row < int(FData.Slices.size()); ++row) {
         const TInsightSlice& slice = FData.Slices[size_t(row)];
         const QRect band = layout.LegendRow(row);
+        if (band.isEmpty())
+            break;
         const float tile = Scale(kLegendIconTile);
         const float x = band.left() + Scale(kLabelGap) / 2.0f;
         const float y = band.top() + (band.height() - tile) / 2.0f;
@@ -285,16 +289,23 @@ void TInsightsView::PaintTexts(QPainter& canvas) const {
     // The total in the ring's middle; the ring is round, so it needs no mirroring.
     const int cx = int(layout.DonutCentre.x()), cy = int(layout.DonutCentre.y());
     const int hole = int(layout.DonutHoleRadius());
-    DrawText(canvas,
-             QRect(cx - hole, cy - Scale(kTotalHalfHeight) - Scale(kCaptionHeight) / 2, 2 * hole,
-                   2 * Scale(kTotalHalfHeight)),
-             Money(FData.Total), TTextStyle(kTotalPt, prText).Bold().LeftToRightRun(),
-             Qt::AlignCenter);
-    DrawText(canvas,
-             QRect(cx - hole, cy + Scale(kTotalHalfHeight) - Scale(kCaptionHeight) / 2, 2 * hole,
-                   Scale(kCaptionHeight)),
-             UiText(FData.ShowIncome ? sTotalIncome : sTotalSpent),
-             TTextStyle(kCaptionPt, prTextMuted), Qt::AlignCenter);
+    // A small ring (a short window) takes the total in a smaller size, or
+    // leaves it to the cards above when even that does not fit.
+    const QString total = Money(FData.Total);
+    const int totalPt =
+        FittingSizePt(total, TTextStyle(kTotalPt, prText).Bold().Font(), 2 * hole, kCaptionPt);
+    const TTextStyle totalStyle = TTextStyle(totalPt, prText).Bold().LeftToRightRun();
+    if (WholeTextWidth(total, totalStyle.Font()) <= 2 * hole) {
+        DrawText(canvas,
+                 QRect(cx - hole, cy - Scale(kTotalHalfHeight) - Scale(kCaptionHeight) / 2,
+                       2 * hole, 2 * Scale(kTotalHalfHeight)),
+                 total, totalStyle, Qt::AlignCenter);
+        DrawText(canvas,
+                 QRect(cx - hole, cy + Scale(kTotalHalfHeight) - Scale(kCaptionHeight) / 2,
+                       2 * hole, Scale(kCaptionHeight)),
+                 UiText(FData.ShowIncome ? sTotalIncome : sTotalSpent),
+                 TTextStyle(kCaptionPt, prTextMuted), Qt::AlignCenter);
+    }
     PaintLegendTexts(canvas);
     PaintBarTexts(canvas);
 }
@@ -305,6 +316,8 @@ void TInsightsView::PaintLegendTexts(QPainter& canvas) const {
     for (int row = 0; row < int(FData.Slices.size()); ++row) {
         const TInsightSlice& slice = FData.Slices[size_t(row)];
         const QRect band = layout.LegendRow(row);
+        if (band.isEmpty())
+            break;
         const int right = band.left() + band.width() - Scale(kLabelGap);
         const int change = right - Scale(kLegendChangeWidth);
         const int share = change - Scale(kLegendShareWidth);
