@@ -332,9 +332,14 @@ void TInsightsView::PaintLegendTexts(QPainter& canvas) const {
                  QString::fromStdString(TrFmt(sPercent, slice.Share)),
                  TTextStyle(kLegendPt, prTextMuted).LeftToRightRun(),
                  Qt::AlignRight | Qt::AlignVCenter);
+        // On a lit row's fill the danger colour is only promised as a
+        // boundary (high contrast): the arrow still tells the way.
+        const bool lit = !FPlain && (row == FHover || (row == FFocused && hasFocus()));
+        TPaletteRole role = ChangeRole(slice.Change, FData.ShowIncome);
+        if (lit && role == prDanger)
+            role = prText;
         DrawText(canvas, QRect(change, band.top(), Scale(kLegendChangeWidth), band.height()),
-                 ChangeText(slice.Change),
-                 TTextStyle(kLegendPt, ChangeRole(slice.Change, FData.ShowIncome)),
+                 ChangeText(slice.Change), TTextStyle(kLegendPt, role),
                  Qt::AlignRight | Qt::AlignVCenter);
     }
 }
