@@ -752,7 +752,7 @@ constexpr const char* kTexts[] = {
     "على مدى كل الفترات",
     // 183 sInsightsSameDaysOf
     "the same days of %s",
-    "të njëjtat ditë të %s",
+    "të njëjtat ditë në %s",
     "الأيام نفسها من %s",
     // 184 sInsightsMoreThan
     "%d%% more than %s (%s)",
