@@ -17,6 +17,7 @@
 #include "controls/TextLabel.h"
 #include "controls/ToastBar.h"
 #include "dialogs/ThemedDialog.h"
+#include "tests/AccessibleEventLog.h"
 #include "tests/DialogAnswers.h"
 #include "tests/LookScope.h"
 #include "tests/controls/ControlTestSupport.h"
@@ -341,6 +342,23 @@ private slots:
         pressed.clear();
         view.ActivatePart(1);
         QVERIFY(pressed.empty());
+    }
+
+    // A screen reader follows the arrows from part to part.
+    void arrowsAreAnnounced() {
+        QWidget host;
+        host.resize(900, 520);
+        auto* view = new TInsightsView(&host);
+        view->resize(900, 520);
+        view->SetData(SampleInsights(), "", "", "\u20AC");
+        TAccessibleEvents events(view);
+        QVERIFY(ShowActiveWithFocusOn(host, view));
+        QCOMPARE(view->FocusedPart(), 0);
+        events.Forget();
+        QTest::keyClick(view, Qt::Key_Down);
+        QTest::keyClick(view, Qt::Key_Down);
+        QCOMPARE(events.Rows(QAccessible::Focus), (QList<int>{1, 2}));
+        QCOMPARE(events.Rows(QAccessible::Selection), (QList<int>{0, 1, 1, 2}));
     }
 
     void incomeBarsNameAllThree() {
