@@ -5,6 +5,7 @@
 
 #include "app/ExpenseList.h"
 
+#include "app/EmptyState.h"
 #include "app/ExpenseListLayout_p.h"
 #include "lang/DateText.h"
 #include "store/Store.h"
@@ -20,19 +21,6 @@
 using namespace expenselist;
 
 namespace {
-
-// The empty state: a tinted disc with the wallet, the title below the
-// middle, the hint under it.
-constexpr int kEmptyDiscRadius = 34;
-constexpr int kEmptyDiscAboveMiddle = 44;
-constexpr int kEmptyIconSize = 34;
-constexpr int kEmptyTitleInset = 16;
-constexpr int kEmptyTitleHeight = 28;
-constexpr int kEmptyHintInset = 40;
-constexpr int kEmptyHintTop = 30;
-constexpr int kEmptyHintBottom = 80;
-constexpr int kEmptyTitlePt = 13;
-constexpr int kEmptyHintPt = 10;
 
 // Header rows: the separator above every day but the first, the day's
 // label and its total.
@@ -105,27 +93,8 @@ void TExpenseList::Paint(QPainter& canvas) {
 }
 
 void TExpenseList::PaintEmpty(QPainter& canvas) {
-    const int w = width(), h = height();
-    {
-        TLayer layer = NewControlLayer(ParentBackgroundColor());
-        FillCircle(layer, w / 2.0f, h / 2.0f - S(kEmptyDiscAboveMiddle), S(kEmptyDiscRadius),
-                   Palette(prAccentSoft));
-        DrawIcon(layer, ikWallet, w / 2.0f - S(kEmptyIconSize) / 2.0f,
-                 h / 2.0f - S(kEmptyDiscAboveMiddle) - S(kEmptyIconSize) / 2.0f, S(kEmptyIconSize),
-                 Palette(prAccent));
-        PaintFocusRing(layer);
-        BlitLayer(canvas, layer);
-    }
-    const int middle = h / 2;
-    DrawText(canvas,
-             EdgeRect(S(kEmptyTitleInset), middle, w - S(kEmptyTitleInset),
-                      middle + S(kEmptyTitleHeight)),
-             FEmptyTitle, TTextStyle(kEmptyTitlePt, prText).Bold(), Qt::AlignCenter);
-    DrawText(canvas,
-             EdgeRect(S(kEmptyHintInset), middle + S(kEmptyHintTop), w - S(kEmptyHintInset),
-                      middle + S(kEmptyHintBottom)),
-             FEmptyHint, TTextStyle(kEmptyHintPt, prTextMuted).WordWrap(),
-             Qt::AlignHCenter | Qt::AlignTop);
+    PaintEmptyState(*this, canvas, ikWallet, FEmptyTitle, FEmptyHint,
+                    [this](QPainter& layer) { PaintFocusRing(layer); });
 }
 
 void TExpenseList::PaintFocusRing(QPainter& layer) const {

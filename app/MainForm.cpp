@@ -218,9 +218,9 @@ void TMainForm::FocusFirst() {
         return;
     if (FLogin->isVisible())
         FLogin->FocusFirst();
-    else if (FList && FList->isVisible() && FList->isEnabled() &&
-             FList->focusPolicy() != Qt::NoFocus)
-        FList->setFocus(Qt::OtherFocusReason);
+    else if (QWidget* view = FList ? ContentView() : nullptr;
+             view && view->isVisible() && view->isEnabled() && view->focusPolicy() != Qt::NoFocus)
+        view->setFocus(Qt::OtherFocusReason);
 }
 
 void TMainForm::QueueFocusFirst() {

@@ -15,6 +15,7 @@
 #include "lang/Language.h"
 #include "login/LoginScreen.h"
 #include "store/Store.h"
+#include "view/Insights.h"
 #include "view/ViewCache.h"
 #include "view/ViewState.h"
 
@@ -29,6 +30,7 @@
 class QTimer;
 class TBrand;
 class TExpenseList;
+class TInsightsView;
 class TInputFrame;
 class TNavList;
 class QMenu;
@@ -95,6 +97,11 @@ private:
 public:
     // The entries the view shows, as a CSV file the user picks (MainFormCsv.cpp).
     void CmdExportCsv();
+    // Insights (MainFormInsights.cpp): the content area switches between the
+    // entry list and Insights (Ctrl+I); the chart's picture goes to a PNG
+    // file the user picks, written whole like the CSV.
+    void CmdToggleInsights();
+    void CmdSaveInsightsPicture();
     // Categories (MainFormCategories.cpp); edit and delete act on the
     // category whose sidebar menu opened last.
     void CmdNewCategory();
@@ -142,6 +149,13 @@ private:
     void PeriodClicked(TPeriodKind period);
     void StepClicked(int step);
     void CategoryChanged();
+    // A slice of Insights sets the category filter; a bar moves the period
+    // to its month or year (a day's bar shows that day in the list).
+    void InsightSliceActivated(const std::string& key);
+    void InsightBarActivated(const TDate& first, TInsightStep step);
+    // The list or Insights, whichever the view state shows.
+    QWidget* ContentView() const;
+    void ShowContentView();
     // A category row asked for its menu (right-click or its more-button).
     void CategoryMenuRequested(const QString& key, const QPoint& screenPoint);
     void TimerTick();
@@ -155,7 +169,7 @@ private:
     TViewCache FCache;
     bool FLoadFailed = false;
     bool FSignedIn = false;
-    TViewState FView; // the tab, period, period date and category filter
+    TViewState FView; // the tab, period, period date, category filter, list or Insights
     int32_t FLastCategoryId = 0;
     int32_t FFailedLogins = 0;
     uint64_t FLockUntil = 0; // tick milliseconds
@@ -193,6 +207,8 @@ private:
     QPointer<TSurface> FToolbar;
     QPointer<TModernButton> FAddButton;
     QPointer<TModernButton> FExportButton;
+    QPointer<TModernButton> FInsightsButton;
     QPointer<TInputFrame> FSearch;
     QPointer<TExpenseList> FList;
+    QPointer<TInsightsView> FInsights;
 };

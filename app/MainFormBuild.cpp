@@ -3,6 +3,7 @@
 // right-to-left mode) and the wiring of the controls' events.
 
 #include "app/ExpenseList.h"
+#include "app/InsightsView.h"
 #include "app/MainForm.h"
 #include "app/MainForm_p.h"
 #include "controls/Brand.h"
@@ -255,6 +256,13 @@ void TMainForm::BuildContent() {
     FExportButton->setAccessibleName(UiText(sExportCsv));
     FAddButton->OnClick = [this](QObject*) { CmdAddEntry(); };
     FExportButton->OnClick = [this](QObject*) { CmdExportCsv(); };
+    // Beside the export: both act on the slice the list shows, where the
+    // period buttons choose which slice that is.
+    FInsightsButton = NewButton(FToolbar, bkChip, ikChart, QString());
+    FInsightsButton->setObjectName(QString::fromLatin1(mainparts::kInsightsButton));
+    FInsightsButton->setToolTip(UiText(sInsights) + QStringLiteral(" (Ctrl+I)"));
+    FInsightsButton->setAccessibleName(UiText(sInsights));
+    FInsightsButton->OnClick = [this](QObject*) { CmdToggleInsights(); };
     FSearch = new TInputFrame(FToolbar, ikSearch, false, false);
     FSearch->setObjectName(QString::fromLatin1(mainparts::kSearch));
     FSearch->SetPlaceholder(UiText(sSearchHint));
@@ -266,6 +274,17 @@ void TMainForm::BuildContent() {
     FList->SetStore(&FStore);
     FList->OnEditEntry = [this](QObject*, const TExpense& entry) { CmdEditEntry(entry); };
     FList->OnDeleteEntry = [this](QObject*, const TExpense& entry) { CmdDeleteEntry(entry); };
+
+    FInsights = new TInsightsView(FContent);
+    FInsights->setObjectName(QString::fromLatin1(mainparts::kInsights));
+    FInsights->hide();
+    FInsights->OnSliceActivated = [this](QObject*, const std::string& key) {
+        InsightSliceActivated(key);
+    };
+    FInsights->OnBarActivated = [this](QObject*, const TDate& first, TInsightStep step) {
+        InsightBarActivated(first, step);
+    };
+    FInsights->OnSavePicture = [this](QObject*) { CmdSaveInsightsPicture(); };
 
     FContent->OnResized = [this](QObject*) { LayOutContent(); };
     FHeader->OnResized = [this](QObject*) { LayOutHeader(); };
@@ -325,7 +344,9 @@ void TMainForm::LayOutContent() {
         top += height;
     }
     const int listSide = Scale(kListSide);
-    FList->setGeometry(listSide, top, FContent->width() - 2 * listSide, FContent->height() - top);
+    for (QWidget* view : {static_cast<QWidget*>(FList), static_cast<QWidget*>(FInsights)})
+        view->setGeometry(listSide, top, FContent->width() - 2 * listSide,
+                          FContent->height() - top);
 }
 
 void TMainForm::LayOutHeader() {
@@ -372,5 +393,7 @@ void TMainForm::LayOutToolbar() {
     Place(FAddButton, right, top, FAddButton->width(), height);
     right -= gap + height;
     Place(FExportButton, right, top, height, height);
+    right -= gap + height;
+    Place(FInsightsButton, right, top, height, height);
     Place(FSearch, 0, top, std::max(0, right - gap), height);
 }

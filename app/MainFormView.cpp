@@ -3,6 +3,7 @@
 // controls, the view-state handlers, the status strip and the keys.
 
 #include "app/ExpenseList.h"
+#include "app/InsightsView.h"
 #include "app/MainForm.h"
 #include "app/MainForm_p.h"
 #include "controls/InputFrame.h"
@@ -56,6 +57,11 @@ void TMainForm::Refresh(const TExpense* select) {
     RebuildCategoryNav(slice.Nav);
     FList->SetEmptyTexts(slice.EmptyTitle, slice.EmptyHint);
     FList->SetItems(slice.Visible, select);
+    FInsightsButton->SetChecked(FView.ShowInsights);
+    if (FView.ShowInsights)
+        FInsights->SetData(ComputeInsights(FStore, FView, FCache), slice.EmptyTitle,
+                           slice.EmptyHint, FStore.Currency);
+    ShowContentView();
 
     const TStatCards cards = BuildStatCards(slice, FView.ShowIncome, FStore.Currency);
     for (size_t i = 0; i < cards.size(); ++i)
@@ -162,6 +168,9 @@ bool TMainForm::ShortcutKey(QKeyEvent* key) {
     case Qt::Key_N:
         CmdAddEntry();
         return true;
+    case Qt::Key_I:
+        CmdToggleInsights();
+        return true;
     default:
         return false;
     }
@@ -172,8 +181,9 @@ bool TMainForm::SearchKey(QKeyEvent* key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Down:
-        if (FList->isVisible() && FList->isEnabled() && FList->focusPolicy() != Qt::NoFocus)
-            FList->setFocus(Qt::OtherFocusReason);
+        if (QWidget* view = ContentView();
+            view->isVisible() && view->isEnabled() && view->focusPolicy() != Qt::NoFocus)
+            view->setFocus(Qt::OtherFocusReason);
         return true;
     case Qt::Key_Escape:
         FSearch->Clear();

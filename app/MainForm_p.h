@@ -45,5 +45,7 @@ inline constexpr char kAddButton[] = "mainAdd";
 inline constexpr char kExportButton[] = "mainExport";
 inline constexpr char kSearch[] = "mainSearch";
 inline constexpr char kEntryList[] = "mainEntries";
+inline constexpr char kInsightsButton[] = "mainInsightsButton";
+inline constexpr char kInsights[] = "mainInsights";
 
 } // namespace mainparts

@@ -199,11 +199,37 @@ enum TStr : int {
     sHighContrastHint,
     sDescriptionKept,
     sSearchIncomesHint,
+    sMonthsShort,
+    sOtherCategories,
+    sInsightsThisMonth,
+    sInsightsThisYear,
+    sInsightsInPeriod,
+    sInsightsOverAllTime,
+    sInsightsSameDaysOf,
+    sInsightsMoreThan,
+    sInsightsLessThan,
+    sInsightsSameAs,
+    sInsightsNothingIn,
+    sInsightsAgainst,
+    sPercent,
+    sInsightsNew,
+    sInsights,
+    sSaveAsPng,
+    sChartSaved,
+    sByCategory,
+    sOverTime,
+    sInsightsSliceName,
+    sInsightsBarName,
+    sInsightsIncomeBar,
+    sChangeUp,
+    sChangeDown,
+    sIncomeShort,
+    sSpentShort,
 };
 // The first table's texts, unchanged since: sAppName ... sImportBadFile.
 inline constexpr int kBaseStrCount = sImportBadFile + 1;
 static_assert(kBaseStrCount == 157);
-inline constexpr int kStrCount = sSearchIncomesHint + 1;
+inline constexpr int kStrCount = sSpentShort + 1;
 
 // The selected UI language, program-wide. English until start-up sets it.
 extern TLanguage CurrentLanguage;

@@ -726,6 +726,110 @@ constexpr const char* kTexts[] = {
     "Search incomes",
     "Kërko të ardhura",
     "ابحث في الدخل",
+    // 177 sMonthsShort
+    "Jan,Feb,Mar,Apr,May,Jun,Jul,Aug,Sep,Oct,Nov,Dec",
+    "Jan,Shk,Mar,Pri,Maj,Qer,Korr,Gush,Sht,Tet,Nën,Dhj",
+    "يناير,فبراير,مارس,أبريل,مايو,يونيو,يوليو,أغسطس,سبتمبر,أكتوبر,نوفمبر,ديسمبر",
+    // 178 sOtherCategories
+    "Other categories",
+    "Kategori të tjera",
+    "فئات أخرى",
+    // 179 sInsightsThisMonth
+    "this month",
+    "këtë muaj",
+    "هذا الشهر",
+    // 180 sInsightsThisYear
+    "this year",
+    "këtë vit",
+    "هذا العام",
+    // 181 sInsightsInPeriod
+    "in %s",
+    "në %s",
+    "في %s",
+    // 182 sInsightsOverAllTime
+    "over all time",
+    "gjatë gjithë kohës",
+    "على مدى كل الفترات",
+    // 183 sInsightsSameDaysOf
+    "the same days of %s",
+    "të njëjtat ditë në %s",
+    "الأيام نفسها من %s",
+    // 184 sInsightsMoreThan
+    "%d%% more than %s (%s)",
+    "%d%% më shumë se %s (%s)",
+    "أكثر بنسبة %d%% من %s (%s)",
+    // 185 sInsightsLessThan
+    "%d%% less than %s (%s)",
+    "%d%% më pak se %s (%s)",
+    "أقل بنسبة %d%% من %s (%s)",
+    // 186 sInsightsSameAs
+    "about the same as %s (%s)",
+    "afërsisht sa %s (%s)",
+    "تقريباً مثل %s (%s)",
+    // 187 sInsightsNothingIn
+    "nothing in %s to compare with",
+    "asgjë në %s për t'u krahasuar",
+    "لا شيء في %s للمقارنة",
+    // 188 sInsightsAgainst
+    "against %s (%s)",
+    "kundrejt %s (%s)",
+    "مقابل %s (%s)",
+    // 189 sPercent
+    "%d%%",
+    "%d%%",
+    "%d%%",
+    // 190 sInsightsNew
+    "new",
+    "e re",
+    "جديد",
+    // 191 sInsights
+    "Insights",
+    "Analiza",
+    "رؤى",
+    // 192 sSaveAsPng
+    "Save as PNG…",
+    "Ruaj si PNG…",
+    "حفظ بصيغة PNG…",
+    // 193 sChartSaved
+    "Chart saved",
+    "Grafiku u ruajt",
+    "تم حفظ الرسم البياني",
+    // 194 sByCategory
+    "By category",
+    "Sipas kategorisë",
+    "حسب الفئة",
+    // 195 sOverTime
+    "Over time",
+    "Në kohë",
+    "عبر الزمن",
+    // 196 sInsightsSliceName
+    "%s, %s, %s",
+    "%s, %s, %s",
+    "%s، %s، %s",
+    // 197 sInsightsBarName
+    "%s, %s",
+    "%s, %s",
+    "%s، %s",
+    // 198 sInsightsIncomeBar
+    "%s, income %s, spent %s, balance %s",
+    "%s, të ardhura %s, shpenzuar %s, bilanci %s",
+    "%s، الدخل %s، المصروف %s، الرصيد %s",
+    // 199 sChangeUp
+    "up %d%% on the period before",
+    "%d%% më shumë se periudha e mëparshme",
+    "زيادة %d%% عن الفترة السابقة",
+    // 200 sChangeDown
+    "down %d%% on the period before",
+    "%d%% më pak se periudha e mëparshme",
+    "انخفاض %d%% عن الفترة السابقة",
+    // 201 sIncomeShort
+    "Income",
+    "Të ardhura",
+    "الدخل",
+    // 202 sSpentShort
+    "Spent",
+    "Shpenzuar",
+    "المصروف",
 };
 
 static_assert(sizeof(kTexts) / sizeof(kTexts[0]) == kStrCount * kLanguageCount);

@@ -26,7 +26,8 @@ struct TViewState {
     TPeriodKind Period = pkMonth;
     TDate PeriodDate; // only its year (and month for pkMonth) matter
     std::string CategoryFilter = kFilterAll;
-    QString SearchText; // as typed
+    QString SearchText;        // as typed
+    bool ShowInsights = false; // the content area shows Insights instead of the list
 };
 
 // The state of a freshly shown window: this month of the expenses, all categories.

@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Insights in the main view: the switch between the entry list and
+// Insights, what a click on a slice or a bar does, and the chart's picture.
+#include "app/ExpenseList.h"
+#include "app/InsightsView.h"
+#include "app/MainForm.h"
+#include "controls/NavList.h"
+#include "dialogs/FailureText.h"
+#include "dialogs/FileDialogs.h"
+#include "dialogs/ThemedDialog.h"
+#include "lang/Calendar.h"
+#include "platform/WholeFile.h"
+#include "theme/UiLanguage.h"
+#include "view/CsvExport.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+
+#include <exception>
+
+namespace {
+
+// The picture is saved at twice the design size, sharp on any screen.
+constexpr qreal kPictureRatio = 2.0;
+
+} // namespace
+
+QWidget* TMainForm::ContentView() const {
+    return FView.ShowInsights ? static_cast<QWidget*>(FInsights) : static_cast<QWidget*>(FList);
+}
+
+void TMainForm::ShowContentView() {
+    if (!FList || !FInsights)
+        return;
+    const bool hadFocus = FList->hasFocus() || FInsights->hasFocus();
+    FInsights->setVisible(FView.ShowInsights);
+    FList->setVisible(!FView.ShowInsights);
+    if (hadFocus && !ContentView()->hasFocus())
+        ContentView()->setFocus(Qt::OtherFocusReason);
+}
+
+void TMainForm::CmdToggleInsights() {
+    if (!FSignedIn)
+        return;
+    const bool focusInContent = FList->hasFocus() || FInsights->hasFocus();
+    FView.ShowInsights = !FView.ShowInsights;
+    Refresh();
+    if (!focusInContent)
+        ContentView()->setFocus(Qt::ShortcutFocusReason);
+}
+
+void TMainForm::InsightSliceActivated(const std::string& key) {
+    if (key.empty() || key == FView.CategoryFilter)
+        return;
+    FView.CategoryFilter = key;
+    Refresh();
+}
+
+void TMainForm::InsightBarActivated(const TDate& first, TInsightStep step) {
+    switch (step) {
+    case isDay: {
+        // The day's entries in the list: the period is that day's month already.
+        FView.ShowInsights = false;
+        FView.Period = pkMonth;
+        FView.PeriodDate = first;
+        Refresh();
+        const std::vector<TListRow>& rows = FList->Rows();
+        for (int i = 0; i < int(rows.size()); ++i) {
+            if (rows[size_t(i)].Kind == rkEntry && rows[size_t(i)].Entry->Date == first) {
+                FList->SelectIndex(i);
+                break;
+            }
+        }
+        FList->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    case isMonth:
+        FView.Period = pkMonth;
+        break;
+    case isYear:
+        FView.Period = pkYear;
+        break;
+    }
+    FView.PeriodDate = first;
+    Refresh();
+}
+
+void TMainForm::CmdSaveInsightsPicture() {
+    if (!FSignedIn || !FInsights)
+        return;
+    TFileQuestion question;
+    question.Title = UiText(sSaveAsPng);
+    question.Filter = QStringLiteral("PNG (*.png)");
+    question.DefaultSuffix = QStringLiteral("png");
+    // The CSV's name with the picture's ending: "quorvel-2026-06-05-insights.png".
+    std::string name = CsvFileName(Tr(sAppName), Today());
+    name.resize(name.size() - std::string_view(".csv").size());
+    question.ProposedName = QString::fromStdString(name + "-insights.png");
+    const QString path = AskSaveFileName(this, question);
+    if (path.isEmpty())
+        return;
+    try {
+        const std::string target = QFile::encodeName(path).toStdString();
+        // Never over the data file or its neighbours, whatever the dialog let through.
+        FStore.CheckWriteTarget(target);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        FInsights->Picture(kPictureRatio).save(&buffer, "PNG");
+        WriteWholeFile(target, std::string_view(bytes.constData(), size_t(bytes.size())));
+    } catch (const std::exception& e) {
+        ThemedMessage(this, UiText(sSaveFailed), FailureText(e), true);
+        return;
+    }
+    ShowToast(UiText(sChartSaved), tkSuccess);
+}
