@@ -726,6 +726,131 @@ constexpr const char* kTexts[] = {
     "Search incomes",
     "Kërko të ardhura",
     "ابحث في الدخل",
+    // 177 sRepeat
+    "Repeat",
+    "Përsëritje",
+    "التكرار",
+    // 178 sRepeatNever
+    "Never",
+    "Asnjëherë",
+    "بلا تكرار",
+    // 179 sRepeatWeekly
+    "Every week",
+    "Çdo javë",
+    "كل أسبوع",
+    // 180 sRepeatMonthly
+    "Every month",
+    "Çdo muaj",
+    "كل شهر",
+    // 181 sRepeatYearly
+    "Every year",
+    "Çdo vit",
+    "كل سنة",
+    // 182 sEveryNWeeks
+    "Every %d weeks",
+    "Çdo %d javë",
+    "الفاصل بالأسابيع: %d",
+    // 183 sEveryNMonths
+    "Every %d months",
+    "Çdo %d muaj",
+    "الفاصل بالأشهر: %d",
+    // 184 sEveryNYears
+    "Every %d years",
+    "Çdo %d vjet",
+    "الفاصل بالسنوات: %d",
+    // 185 sOneRecurringAdded
+    "1 recurring entry added",
+    "U shtua 1 regjistrim i përsëritur",
+    "تمت إضافة عنصر متكرر واحد",
+    // 186 sNRecurringAdded
+    "%d recurring entries added",
+    "U shtuan %d regjistrime të përsëritura",
+    "العناصر المتكررة المضافة: %d",
+    // 187 sRecurring
+    "Recurring",
+    "Të përsëritura",
+    "المتكررة",
+    // 188 sRecurringEmpty
+    "No recurring entries yet. Choose Repeat when you add an entry.",
+    "Ende nuk ka regjistrime të përsëritura. Zgjidhni Përsëritje kur shtoni një regjistrim.",
+    "لا توجد عناصر متكررة بعد. اختر التكرار عند إضافة عنصر.",
+    // 189 sNextDueOn
+    "Next: %s",
+    "Tjetri: %s",
+    "التالي: %s",
+    // 190 sRecurringEnded
+    "Ended",
+    "Ka mbaruar",
+    "انتهى",
+    // 191 sRecurringPaused
+    "Paused",
+    "Në pushim",
+    "متوقف مؤقتاً",
+    // 192 sPause
+    "Pause",
+    "Pusho",
+    "إيقاف مؤقت",
+    // 193 sResume
+    "Resume",
+    "Rifillo",
+    "استئناف",
+    // 194 sEditRecurring
+    "Edit recurring entry",
+    "Ndrysho regjistrimin e përsëritur",
+    "تعديل عنصر متكرر",
+    // 195 sDeleteRecurringQ
+    "Delete recurring entry?",
+    "Të fshihet regjistrimi i përsëritur?",
+    "حذف العنصر المتكرر؟",
+    // 196 sDeleteRecurringMsg
+    "\"%s\" will stop repeating. The entries it already made are kept.",
+    "\"%s\" nuk do të përsëritet më. Regjistrimet që ka bërë tashmë ruhen.",
+    "سيتوقف تكرار \"%s\". تبقى العناصر التي أُنشئت من قبل.",
+    // 197 sRecurringDeleted
+    "Recurring entry deleted",
+    "Regjistrimi i përsëritur u fshi",
+    "تم حذف العنصر المتكرر",
+    // 198 sManyMissedQ
+    "Add the missed entries?",
+    "Të shtohen regjistrimet e humbura?",
+    "إضافة العناصر الفائتة؟",
+    // 199 sManyMissedMsg
+    "\"%s\" has %d entries due since it last ran. Add them all, or skip them and go on from today?",
+    "\"%s\" ka %d regjistrime të pritura që herën e fundit. T'i shtoni të gjitha, apo t'i "
+    "kapërceni dhe të vazhdoni nga sot?",
+    "للعنصر \"%s\" عناصر مستحقة منذ آخر مرة (%d). هل تضيفها كلها، أم تتخطاها وتتابع من اليوم؟",
+    // 200 sAddAll
+    "Add all",
+    "Shtoji të gjitha",
+    "إضافة الكل",
+    // 201 sSkipMissed
+    "Skip",
+    "Kapërceji",
+    "تخطَّها",
+    // 202 sEvery
+    "Every",
+    "Çdo",
+    "كل",
+    // 203 sWeeks
+    "Weeks",
+    "Javë",
+    "أسابيع",
+    // 204 sMonths
+    "Months",
+    "Muaj",
+    "أشهر",
+    // 205 sYears
+    "Years",
+    "Vite",
+    "سنوات",
+    // 206 sStarts
+    "Starts",
+    "Fillon",
+    "يبدأ",
+    // 207 sErrInterval
+    "Enter a number from %d to %d.",
+    "Shkruani një numër nga %d deri në %d.",
+    "أدخل عدداً من %d إلى %d.",
 };
 
 static_assert(sizeof(kTexts) / sizeof(kTexts[0]) == kStrCount * kLanguageCount);
