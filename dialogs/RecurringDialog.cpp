@@ -19,9 +19,9 @@
 namespace {
 
 // Design lengths (96 DPI, scaled at use).
-constexpr int kDialogWidth = 660;
+constexpr int kDialogWidth = 720;
 constexpr int kContentLeft = 28;
-constexpr int kContentWidth = 604;
+constexpr int kContentWidth = 664;
 constexpr int kFirstRowTop = 72;
 constexpr int kRowHeight = 62;
 constexpr int kRowStep = 70;
@@ -125,7 +125,9 @@ void TRecurringDialog::BuildRow(int slot, int top) {
     TRow& row = FRows[size_t(slot)];
     row.Panel = new TSurface(this);
     row.Panel->setObjectName(NumberedName(kRowPrefix, slot));
-    row.Panel->SetFillRole(prSurface);
+    // The page's own colour: the labels and buttons on the row, children of
+    // the dialog, paint their background in it.
+    row.Panel->SetFillRole(prPage);
     row.Panel->SetBorder(true);
     row.Panel->SetRadius(kRowRadius);
     row.Panel->setGeometry(Scale(kContentLeft), Scale(top), Scale(kContentWidth),
@@ -162,8 +164,9 @@ void TRecurringDialog::BuildRow(int slot, int top) {
                          TTextStyle(kTitleFontPt, prText).Bold());
     row.Details = AddLabel(QString(), textLeft, top + kDetailsTop, textWidth, kDetailsHeight,
                            TTextStyle(kDetailsFontPt, prTextMuted));
-    row.Amount = AddLabel(QString(), amountLeft, top, kAmountWidth, kRowHeight,
-                          TTextStyle(kAmountFontPt, prText).Bold());
+    // Inside the row's outline, which a label's background would cover.
+    row.Amount = AddLabel(QString(), amountLeft, top + kTitleTop, kAmountWidth,
+                          kRowHeight - 2 * kTitleTop, TTextStyle(kAmountFontPt, prText).Bold());
     row.Amount->SetAlignment(Qt::AlignRight | Qt::AlignVCenter);
     row.Title->setObjectName(NumberedName(kTitlePrefix, slot));
     row.Details->setObjectName(NumberedName(kDetailsPrefix, slot));
