@@ -184,10 +184,17 @@ void TMainForm::SignIn(const QString& userName, const QString& password) {
         FFailedLogins = 0;
         const bool seeded = !FStore.IncomeDefaults;
         FStore.SeedIncomeCategories();
-        if (seeded && FStore.IncomeDefaults)
-            SaveStore();
         FSignedIn = true;
         ShowMain();
+        // The recurring entries due since the last run, in the same save as
+        // the seeded categories.
+        const int made = CreateDueRecurring();
+        if ((seeded && FStore.IncomeDefaults) || made > 0)
+            SaveStore();
+        if (made > 0) {
+            Refresh();
+            ShowRecurringToast(made);
+        }
         return;
     }
     if (FFailedLogins < INT32_MAX)

@@ -25,6 +25,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class QTimer;
@@ -85,6 +86,14 @@ public:
     void CmdDeleteEntry(const TExpense& entry);
 
 private:
+    // The catch-up without its save and toast; the number of entries made.
+    int CreateDueRecurring();
+    // With a repeat chosen, records the entry as the first occurrence of a
+    // new template and makes the later ones already due (without saving);
+    // the number made.
+    int RepeatEntry(const TExpense& first, const std::optional<TRepeatRule>& repeat);
+    // The toast after entries were made by the catch-up.
+    void ShowRecurringToast(int made);
     // The category a new entry of the current tab starts in: the filtered
     // one, else the last one used if it is of the tab's kind, else the
     // tab's first by name, else 0.
@@ -109,6 +118,14 @@ public:
     void CmdDeleteCategory();
     // The settings dialog, then what it hands back (MainFormSettings.cpp).
     void CmdSettings();
+
+    // Recurring entries (MainFormRecurring.cpp). The manager, whose every
+    // change is saved at once.
+    void CmdRecurring();
+    // Makes the recurring occurrences due by today (asking first about a
+    // template with more than the limit missed), saves once when any was
+    // made, and says how many in a toast. The number made.
+    int CatchUpRecurring();
 
     // A three-second message in the status strip, then the status line again.
     void ShowToast(const QString& text, TToastKind kind);
@@ -176,6 +193,8 @@ private:
     uint64_t FToastUntil = 0;
     TLanguage FPendingLanguage = lgEnglish;
     int32_t FContextCategoryId = -1;
+    // The day the recurring entries were last caught up to.
+    TDate FCatchUpDay;
     QTimer* FTimer = nullptr;
 
     // The controls, cleared by Qt as they go: destroying the panels in
@@ -191,6 +210,7 @@ private:
     QPointer<TSurface> FSideFoot;
     QPointer<TModernButton> FNewCategoryButton;
     QPointer<TModernButton> FThemeButton;
+    QPointer<TModernButton> FRecurringButton;
     QPointer<TModernButton> FSettingsButton;
     QPointer<TModernButton> FLogOutButton;
     QPointer<TNavList> FCategoryNav;
@@ -212,3 +232,6 @@ private:
     QPointer<TExpenseList> FList;
     QPointer<TInsightsView> FInsights;
 };
+
+// The text of one (the `one` text) or of count things (`many` filled in).
+QString CountText(int count, TStr one, TStr many);

@@ -44,15 +44,16 @@ constexpr int kTabTop = 4;
 constexpr int kTabWidth = 112;
 constexpr int kTabHeight = 38;
 constexpr int kChipSizePt = 9;
-constexpr int kFootHeight = 192;
+constexpr int kFootHeight = 232;
 constexpr int kFootLeft = 10;
 constexpr int kFootWidth = 240;
 constexpr int kFootButtonHeight = 38;
 constexpr int kNewCategoryTop = 4;
 constexpr int kThemeTop = 52;
-constexpr int kSettingsTop = 92;
+constexpr int kRecurringTop = 92;
+constexpr int kSettingsTop = 132;
 constexpr int kLogOutLeft = 16;
-constexpr int kLogOutTop = 140;
+constexpr int kLogOutTop = 180;
 constexpr int kLogOutWidth = 228;
 
 constexpr int kContentSide = 28; // header, cards row and toolbar
@@ -171,8 +172,14 @@ void TMainForm::BuildSidebar() {
     FThemeButton = NewButton(FSideFoot, bkTab, ikContrast, UiText(sDarkMode));
     FThemeButton->setObjectName(QString::fromLatin1(mainparts::kThemeButton));
     FThemeButton->SetCaption(ThemeCaption());
+    // The manager acts on the data at once, as the category commands above
+    // it do, so it stands with them rather than among the settings.
+    FRecurringButton = NewButton(FSideFoot, bkTab, ikRefresh, UiText(sRecurring));
+    FRecurringButton->setObjectName(QString::fromLatin1(mainparts::kRecurringButton));
+    FRecurringButton->OnClick = [this](QObject*) { CmdRecurring(); };
     FSettingsButton = NewButton(FSideFoot, bkTab, ikGear, UiText(sSettings));
-    for (TModernButton* button : {FNewCategoryButton, FThemeButton, FSettingsButton})
+    for (TModernButton* button :
+         {FNewCategoryButton, FThemeButton, FRecurringButton, FSettingsButton})
         button->SetContentAlign(Qt::AlignLeft);
     FLogOutButton = NewButton(FSideFoot, bkSecondary, ikLogout, UiText(sLogOut));
     FLogOutButton->setObjectName(QString::fromLatin1(mainparts::kLogOutButton));
@@ -188,6 +195,8 @@ void TMainForm::BuildSidebar() {
                                     Scale(kFootButtonHeight));
     FThemeButton->setGeometry(Scale(kFootLeft), Scale(kThemeTop), Scale(kFootWidth),
                               Scale(kFootButtonHeight));
+    FRecurringButton->setGeometry(Scale(kFootLeft), Scale(kRecurringTop), Scale(kFootWidth),
+                                  Scale(kFootButtonHeight));
     FSettingsButton->setGeometry(Scale(kFootLeft), Scale(kSettingsTop), Scale(kFootWidth),
                                  Scale(kFootButtonHeight));
     FLogOutButton->setGeometry(Scale(kLogOutLeft), Scale(kLogOutTop), Scale(kLogOutWidth),

@@ -60,12 +60,14 @@ void TMainForm::CmdAddEntry() {
     draft.Date = Today();
     draft.IsIncome = FView.ShowIncome;
     draft.CategoryId = PreselectedCategoryId();
-    if (TExpenseDialog::Execute(this, FStore, draft, true) != erSaved)
+    std::optional<TRepeatRule> repeat;
+    if (TExpenseDialog::Execute(this, FStore, draft, true, &repeat) != erSaved)
         return;
 
     const TExpense& added = FStore.AddEntry(draft.Date, draft.Amount, draft.CategoryId,
                                             draft.Description, draft.IsIncome);
     FLastCategoryId = added.CategoryId;
+    const int made = RepeatEntry(added, repeat);
     SaveStore();
     ShowEntryPeriodAndCategory(added);
     {
@@ -74,6 +76,10 @@ void TMainForm::CmdAddEntry() {
         FSearch->Clear();
     }
     Refresh(&added);
+    if (made > 0) {
+        ShowRecurringToast(made);
+        return;
+    }
     ShowToast(UiText(added.IsIncome ? sIncomeAdded : sExpenseAdded) + QStringLiteral(": ") +
                   IsolatedPiece(EntryMoneyText(added.Amount, added.IsIncome, FStore.Currency),
                                 trLeftToRight),
@@ -85,7 +91,9 @@ void TMainForm::CmdEditEntry(const TExpense& entry) {
         return;
     TExpense draft;
     draft.Assign(entry);
-    const TExpenseDialogResult result = TExpenseDialog::Execute(this, FStore, draft, false);
+    std::optional<TRepeatRule> repeat;
+    const TExpenseDialogResult result =
+        TExpenseDialog::Execute(this, FStore, draft, false, &repeat);
     // Looked up again: nothing may have removed it meanwhile, but the
     // address is all that is compared.
     TExpense* own = OwnEntry(entry);
@@ -102,11 +110,22 @@ void TMainForm::CmdEditEntry(const TExpense& entry) {
     own->Amount = draft.Amount;
     own->CategoryId = draft.CategoryId;
     own->Description = draft.Description;
+    const int made = RepeatEntry(*own, repeat);
     SaveStore();
     // The search stays: an entry that no longer matches it leaves the list.
     ShowEntryPeriodAndCategory(*own);
     Refresh(own);
-    ShowToast(UiText(sChangesSaved), tkSuccess);
+    if (made > 0)
+        ShowRecurringToast(made);
+    else
+        ShowToast(UiText(sChangesSaved), tkSuccess);
+}
+
+int TMainForm::RepeatEntry(const TExpense& first, const std::optional<TRepeatRule>& repeat) {
+    if (!repeat)
+        return 0;
+    FStore.AddRecurring(first, *repeat);
+    return CreateDueRecurring();
 }
 
 void TMainForm::CmdDeleteEntry(const TExpense& entry) {

@@ -26,11 +26,11 @@ namespace {
 constexpr uint64_t kToastMs = 3000;
 const QString kStatusSeparator = QStringLiteral("  \u00B7  ");
 
+} // namespace
+
 QString CountText(int count, TStr one, TStr many) {
     return count == 1 ? UiText(one) : QString::fromStdString(TrFmt(many, count));
 }
-
-} // namespace
 
 void TMainForm::Refresh(const TExpense* select) {
     if (!FSignedIn || !FList)
@@ -137,6 +137,10 @@ void TMainForm::ShowStatusLine() {
 }
 
 void TMainForm::TimerTick() {
+    // A new day while the program runs makes its recurring entries; not
+    // while a modal box is open, whose work may be on the entries.
+    if (FSignedIn && !(Today() == FCatchUpDay) && !QApplication::activeModalWidget())
+        CatchUpRecurring();
     if (FToastUntil != 0 && TickCount() > FToastUntil)
         ShowStatusLine();
 }

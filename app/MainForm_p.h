@@ -31,6 +31,7 @@ inline constexpr char kCategoryMenu[] = "mainCategoryMenu";
 inline constexpr char kNewCategoryButton[] = "mainNewCategory";
 inline constexpr char kThemeButton[] = "mainTheme";
 inline constexpr char kSettingsButton[] = "mainSettings";
+inline constexpr char kRecurringButton[] = "mainRecurring";
 inline constexpr char kLogOutButton[] = "mainLogOut";
 inline constexpr char kContent[] = "mainContent";
 inline constexpr char kPrevious[] = "mainPrevious";

@@ -73,13 +73,25 @@ constexpr size_t kEditableDescriptionBytes = 8192;
 constexpr qsizetype kShownDescriptionChars = 1000;
 constexpr int kDescriptionToError = 50;
 
+// The Repeat row: for a template "Every", the interval field, then the chips.
+constexpr int kEveryWidth = 56;
+constexpr int kIntervalLeft = kContentLeft + kEveryWidth + 4;
+constexpr int kIntervalWidth = 64;
+constexpr int kIntervalHeight = 36;
+constexpr int kIntervalToChips = 12;
+constexpr int kIntervalFontPt = 11;
+// Typed intervals have at most two digits (kMaxRepeatEvery).
+constexpr int kIntervalMaxLength = 2;
+
 constexpr int kDeleteLeft = 24;
 constexpr int kDeleteHeight = 40;
 
 // The same in every language: the field reads day, month and year.
 const QString kDatePlaceholder = QStringLiteral("dd.mm.yyyy");
 
-TStr TitleOf(bool isIncome, bool isNew) {
+TStr TitleOf(bool isIncome, bool isNew, TRepeatRow row) {
+    if (row == rrTemplate)
+        return sEditRecurring;
     if (isNew)
         return isIncome ? sNewIncome : sNewExpense;
     return isIncome ? sEditIncome : sEditExpense;
@@ -98,12 +110,12 @@ TInputFrame* NewField(QWidget* parent, const char* name, TIconKind icon, const Q
 } // namespace
 
 TExpenseDialog::TExpenseDialog(QWidget* owner, const TStore& store, const TExpense& entry,
-                               bool isNew)
-    : TThemedDialog(owner, UiText(TitleOf(entry.IsIncome, isNew)), kDialogWidth,
+                               bool isNew, TRepeatRow row, std::optional<TRepeatRule> repeat)
+    : TThemedDialog(owner, UiText(TitleOf(entry.IsIncome, isNew, row)), kDialogWidth,
                     kProvisionalHeight),
-      FStore(store), FIsIncome(entry.IsIncome), FCategoryId(entry.CategoryId) {
+      FStore(store), FIsIncome(entry.IsIncome), FCategoryId(entry.CategoryId), FRepeatRow(row) {
     using namespace expensedialogparts;
-    const QString title = UiText(TitleOf(FIsIncome, isNew));
+    const QString title = UiText(TitleOf(FIsIncome, isNew, row));
     AddTitleLabel(title, kContentWidth)->setObjectName(QString::fromLatin1(kTitle));
 
     int y = kFirstCaptionTop;
@@ -123,7 +135,7 @@ TExpenseDialog::TExpenseDialog(QWidget* owner, const TStore& store, const TExpen
     currency->setObjectName(QString::fromLatin1(kCurrencyLabel));
 
     y += kAmountToNextCaption;
-    AddCaptionLine(UiText(sDate), y, kContentWidth);
+    AddCaptionLine(UiText(row == rrTemplate ? sStarts : sDate), y, kContentWidth);
     y += kCaptionToField;
     FDateEdit = NewField(this, kDateEdit, ikCalendar, UiText(sDate), kContentLeft, y, kDateWidth,
                          kDateHeight);
@@ -136,6 +148,11 @@ TExpenseDialog::TExpenseDialog(QWidget* owner, const TStore& store, const TExpen
                   kDayChipHeight);
 
     y += kDateToNextCaption;
+    if (row != rrNone) {
+        AddCaptionLine(UiText(sRepeat), y, kContentWidth);
+        y += kCaptionToChips;
+        y = AddRepeatRow(y) + kChipsToNextCaption;
+    }
     AddCaptionLine(UiText(sCategory), y, kContentWidth);
     y += kCaptionToChips;
     y = AddCategoryChips(y);
@@ -170,7 +187,7 @@ TExpenseDialog::TExpenseDialog(QWidget* owner, const TStore& store, const TExpen
     AddButtons(
         UiText(sSave), bkPrimary, [this](QObject*) { Validate(); }, true);
     StyleOkButtonWithCheck();
-    if (!isNew)
+    if (!isNew && row != rrTemplate)
         AddDeleteButton();
 
     if (entry.Amount > 0)
@@ -180,6 +197,7 @@ TExpenseDialog::TExpenseDialog(QWidget* owner, const TStore& store, const TExpen
     if (FDescriptionKept) // its start, not the ellipsis at the end
         FDescriptionEdit->Edit()->setCursorPosition(0);
     SelectCategory(FCategoryId);
+    SelectRepeat(repeat);
     // Each row of buttons is one tab stop walked with the arrows: the day's
     // steps act only on Space or Enter, while a category is chosen as the
     // arrows reach it, as in a group of radio buttons.
@@ -190,6 +208,13 @@ TExpenseDialog::TExpenseDialog(QWidget* owner, const TStore& store, const TExpen
     for (const TCategoryChip& chip : FCategoryButtons)
         chips.push_back(chip.Button);
     categories->SetButtons(chips);
+    if (!FRepeatButtons.empty()) {
+        std::vector<TModernButton*> repeats;
+        for (const TRepeatChip& chip : FRepeatButtons)
+            repeats.push_back(chip.Button);
+        auto* group = new TChoiceGroup(cmPress, this);
+        group->SetButtons(repeats);
+    }
     amount->selectAll();
     amount->setFocus(Qt::OtherFocusReason);
 }
@@ -233,13 +258,7 @@ int TExpenseDialog::AddCategoryChips(int top) {
         // A name too long for one row ends in an ellipsis inside the column.
         if (chip->width() > Scale(kContentWidth))
             chip->resize(Scale(kContentWidth), chip->height());
-        const int w = DesignPixels(chip->width());
-        if (x > kContentLeft && x + w > kContentRight) {
-            x = kContentLeft;
-            rowTop += kChipRowStep;
-        }
-        chip->move(Scale(x), Scale(rowTop));
-        x += w + kChipGap;
+        FlowChip(chip, kContentLeft, x, rowTop);
         const int32_t id = category.Id;
         chip->OnClick = [this, id](QObject*) {
             SelectCategory(id);
@@ -248,6 +267,96 @@ int TExpenseDialog::AddCategoryChips(int top) {
         FCategoryButtons.push_back({chip, id});
     }
     return rowTop;
+}
+
+void TExpenseDialog::FlowChip(TModernButton* chip, int rowLeft, int& x, int& rowTop) {
+    const int w = DesignPixels(chip->width());
+    if (x > rowLeft && x + w > kContentRight) {
+        x = rowLeft;
+        rowTop += kChipRowStep;
+    }
+    chip->move(Scale(x), Scale(rowTop));
+    x += w + kChipGap;
+}
+
+int TExpenseDialog::AddRepeatRow(int top) {
+    using namespace expensedialogparts;
+    int x = kContentLeft;
+    if (FRepeatRow == rrTemplate) {
+        TTextLabel* every = AddLabel(UiText(sEvery), kContentLeft, top, kEveryWidth, kChipHeight,
+                                     TTextStyle(kChipFontPt + 1, prText));
+        every->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        FIntervalEdit =
+            NewField(this, kIntervalEdit, ikNone, UiText(sEvery), kIntervalLeft,
+                     top - (kIntervalHeight - kChipHeight) / 2, kIntervalWidth, kIntervalHeight);
+        QLineEdit* interval = FIntervalEdit->Edit();
+        interval->setFont(CanvasFont(TTextFont(kIntervalFontPt).Bold()));
+        interval->setMaxLength(kIntervalMaxLength);
+        interval->setAccessibleDescription(UiText(sRepeat));
+        connect(interval, &QLineEdit::textEdited, this, [this] { FFieldError.Clear(); });
+        x = kIntervalLeft + kIntervalWidth + kIntervalToChips;
+    }
+    struct TChoice {
+        std::optional<TRepeatUnit> Unit;
+        TStr Caption;
+    };
+    const bool entry = FRepeatRow == rrEntry;
+    const TChoice choices[] = {
+        {std::nullopt, sRepeatNever},
+        {ruWeek, entry ? sRepeatWeekly : sWeeks},
+        {ruMonth, entry ? sRepeatMonthly : sMonths},
+        {ruYear, entry ? sRepeatYearly : sYears},
+    };
+    const int rowLeft = x;
+    int rowTop = top;
+    for (const TChoice& choice : choices) {
+        if (!choice.Unit && !entry)
+            continue;
+        auto* chip = new TModernButton(UiText(choice.Caption), bkChip, this);
+        chip->setObjectName(QString::fromLatin1(kRepeatChipPrefix) +
+                            QString::number(choice.Unit ? int(*choice.Unit) + 1 : 0));
+        chip->SetFontSize(kChipFontPt);
+        chip->setAccessibleDescription(UiText(sRepeat));
+        chip->resize(chip->width(), Scale(kChipHeight));
+        chip->AutoWidth();
+        FlowChip(chip, rowLeft, x, rowTop);
+        const std::optional<TRepeatUnit> unit = choice.Unit;
+        chip->OnClick = [this, unit](QObject*) {
+            FRepeatUnit = unit;
+            for (const TRepeatChip& other : FRepeatButtons)
+                if (other.Button)
+                    other.Button->SetChecked(other.Unit == unit);
+        };
+        FRepeatButtons.push_back({chip, unit});
+    }
+    return rowTop;
+}
+
+std::optional<TRepeatRule> TExpenseDialog::Repeat() const {
+    if (FRepeatRow == rrNone || !FRepeatUnit)
+        return std::nullopt;
+    TRepeatRule rule{*FRepeatUnit, 1};
+    if (FIntervalEdit) {
+        bool ok = false;
+        const int every = FIntervalEdit->Text().trimmed().toInt(&ok);
+        if (ok && every >= kMinRepeatEvery && every <= kMaxRepeatEvery)
+            rule.Every = every;
+    }
+    return rule;
+}
+
+void TExpenseDialog::SelectRepeat(std::optional<TRepeatRule> repeat) {
+    if (FRepeatRow == rrNone)
+        return;
+    // A template always repeats: it shows its unit, monthly when it has none.
+    if (FRepeatRow == rrTemplate && !repeat)
+        repeat = TRepeatRule{};
+    FRepeatUnit = repeat ? std::optional<TRepeatUnit>(repeat->Unit) : std::nullopt;
+    for (const TRepeatChip& chip : FRepeatButtons)
+        if (chip.Button)
+            chip.Button->SetChecked(chip.Unit == FRepeatUnit);
+    if (FIntervalEdit && repeat)
+        FIntervalEdit->SetText(QString::number(repeat->Every));
 }
 
 void TExpenseDialog::AddDeleteButton() {
@@ -309,6 +418,16 @@ void TExpenseDialog::Validate() {
         FFieldError.Show(UiText(sErrCategory), nullptr);
         return;
     }
+    if (FIntervalEdit) {
+        bool ok = false;
+        const int every = FIntervalEdit->Text().trimmed().toInt(&ok);
+        if (!ok || every < kMinRepeatEvery || every > kMaxRepeatEvery) {
+            FFieldError.Show(
+                QString::fromStdString(TrFmt(sErrInterval, kMinRepeatEvery, kMaxRepeatEvery)),
+                FIntervalEdit);
+            return;
+        }
+    }
     done(mrOk);
 }
 
@@ -325,19 +444,43 @@ void TExpenseDialog::WriteBack(TExpense& entry) const {
 }
 
 TExpenseDialogResult TExpenseDialog::Execute(QWidget* owner, const TStore& store, TExpense& entry,
-                                             bool isNew) {
+                                             bool isNew, std::optional<TRepeatRule>* repeat) {
     // The owner may go away while the dialog runs (it takes the dialog with
     // it), hence the guarded pointer.
-    QPointer<TExpenseDialog> dialog = new TExpenseDialog(owner, store, entry, isNew);
+    QPointer<TExpenseDialog> dialog = new TExpenseDialog(
+        owner, store, entry, isNew, repeat ? rrEntry : rrNone, repeat ? *repeat : std::nullopt);
     const auto free = qScopeGuard([&dialog] { delete dialog.data(); });
     const int result = dialog->exec();
     if (!dialog)
         return erCancelled;
     if (result == mrOk) {
         dialog->WriteBack(entry);
+        if (repeat)
+            *repeat = dialog->Repeat();
         return erSaved;
     }
     if (result == mrAbort && dialog->DeleteRequested() && !isNew)
         return erDeleteRequested;
     return erCancelled;
+}
+
+bool TExpenseDialog::ExecuteTemplate(QWidget* owner, const TStore& store, TRecurring& recurring) {
+    TExpense draft;
+    draft.IsIncome = recurring.IsIncome;
+    draft.Amount = recurring.Amount;
+    draft.Date = recurring.Start;
+    draft.CategoryId = recurring.CategoryId;
+    draft.Description = recurring.Description;
+    QPointer<TExpenseDialog> dialog =
+        new TExpenseDialog(owner, store, draft, false, rrTemplate, recurring.Rule);
+    const auto free = qScopeGuard([&dialog] { delete dialog.data(); });
+    if (dialog->exec() != mrOk || !dialog)
+        return false;
+    dialog->WriteBack(draft);
+    recurring.Amount = draft.Amount;
+    recurring.Start = draft.Date;
+    recurring.CategoryId = draft.CategoryId;
+    recurring.Description = draft.Description;
+    recurring.Rule = dialog->Repeat().value_or(recurring.Rule);
+    return true;
 }

@@ -17,5 +17,8 @@ inline constexpr char kCategoryChipPrefix[] = "entryCategory";
 inline constexpr char kDescriptionEdit[] = "entryDescription";
 inline constexpr char kErrorLabel[] = "entryError";
 inline constexpr char kDeleteButton[] = "entryDelete";
+// Followed by 0 never, 1 week, 2 month, 3 year.
+inline constexpr char kRepeatChipPrefix[] = "entryRepeat";
+inline constexpr char kIntervalEdit[] = "entryInterval";
 
 } // namespace expensedialogparts

@@ -14,14 +14,16 @@
 // - a plain model of the import made of the store's single-entry calls
 //   (FindCategoryByName, AddCategory, EntryExists, AddEntry) writes the same
 //   document and counts the same;
-// - a merge keeps every category and entry of the store unchanged and in
-//   order, adds no entry that duplicates another, leaves every source entry
-//   in the store and creates a category only for a name missing in its kind;
-//   merging the same source again imports and creates nothing;
+// - a merge keeps every category, entry and recurring template of the store
+//   unchanged and in order, adds no entry that duplicates another and no
+//   template that equals another (all fields but the id and the next day),
+//   leaves every source entry and template in the store and creates a
+//   category only for a name missing in its kind; merging the same source
+//   again imports and creates nothing;
 // - a replace keeps the login and settings, holds exactly the source's
-//   entries in order, each in a category of the name its source category had,
-//   and one category per name and kind of the source; merging the same source
-//   into the result imports nothing;
+//   entries and templates in order, each in a category of the name its source
+//   category had, and one category per name and kind of the source; merging
+//   the same source into the result imports nothing;
 // - the counts add up, every new id is positive and unused, and NextId lies
 //   above every id (or stays at the top of the range, where free ids are
 //   handed out);
@@ -98,6 +100,8 @@ std::unique_ptr<TStore> CopyOf(const TStore& store) {
         copy->Categories.Add(std::make_unique<TCategory>(c));
     for (const TExpense& e : store.Entries)
         copy->Entries.Add(std::make_unique<TExpense>(e));
+    for (const TRecurring& r : store.Recurring)
+        copy->Recurring.Add(std::make_unique<TRecurring>(r));
     return copy;
 }
 
@@ -118,13 +122,22 @@ bool SameEntry(const TExpense& a, const TExpense& b) {
            a.Created == b.Created && a.IsIncome == b.IsIncome;
 }
 
+bool SameRecurring(const TRecurring& a, const TRecurring& b) {
+    return a.Id == b.Id && a.Next == b.Next && a.IsIncome == b.IsIncome && a.Amount == b.Amount &&
+           a.CategoryId == b.CategoryId && a.Description == b.Description && a.Rule == b.Rule &&
+           a.Start == b.Start && a.End == b.End && a.Paused == b.Paused;
+}
+
 // Field by field, so that comparing stores costs no document: the writer
 // reserves a large buffer per document, which under AddressSanitizer is a
 // fresh mapping each time and would dominate a run.
 bool SameStore(const TStore& a, const TStore& b) {
     if (a.NextId != b.NextId || !SameSettings(a, b) || a.CategoryCount() != b.CategoryCount() ||
-        a.EntryCount() != b.EntryCount())
+        a.EntryCount() != b.EntryCount() || a.Recurring.size() != b.Recurring.size())
         return false;
+    for (size_t i = 0; i < a.Recurring.size(); ++i)
+        if (!SameRecurring(a.Recurring[i], b.Recurring[i]))
+            return false;
     for (int i = 0; i < a.CategoryCount(); ++i)
         if (!SameCategory(a.CategoryAt(i), b.CategoryAt(i)))
             return false;
@@ -135,7 +148,8 @@ bool SameStore(const TStore& a, const TStore& b) {
 }
 
 bool SameCounts(const TImportCounts& a, const TImportCounts& b) {
-    return a.Imported == b.Imported && a.Skipped == b.Skipped && a.Created == b.Created;
+    return a.Imported == b.Imported && a.Skipped == b.Skipped && a.Created == b.Created &&
+           a.Templates == b.Templates;
 }
 
 // Categories match by kind and trimmed name with the ASCII letters folded;
@@ -164,16 +178,22 @@ const TCategory* SourceCategory(const TStore& source, const TExpense& entry) {
     return entry.CategoryId != 0 ? source.FindCategory(entry.CategoryId) : nullptr;
 }
 
-// The store's category that a source entry lands in: the first of the same
-// name and kind, or 0 (uncategorized).
-int32_t MappedCategory(const TStore& source, const std::map<TNameKey, int32_t>& targetNames,
-                       const TExpense& entry) {
-    const TCategory* from = SourceCategory(source, entry);
+// The store's category that a source category id lands in: the first of
+// the same name and kind, or 0 (uncategorized).
+int32_t SourceCategoryOf(const TStore& source, const std::map<TNameKey, int32_t>& targetNames,
+                         int32_t categoryId) {
+    const TCategory* from = categoryId != 0 ? source.FindCategory(categoryId) : nullptr;
     if (!from)
         return 0;
     const auto it = targetNames.find(NameKey(*from));
     FuzzCheck(it != targetNames.end(), "the store holds every category name of the source");
     return it->second;
+}
+
+// The same for a source entry.
+int32_t MappedCategory(const TStore& source, const std::map<TNameKey, int32_t>& targetNames,
+                       const TExpense& entry) {
+    return SourceCategoryOf(source, targetNames, entry.CategoryId);
 }
 
 // The fields that make two entries duplicates; a category id that names no
@@ -208,6 +228,10 @@ std::set<int32_t> UsedIds(const TStore& store) {
         used.insert(e.Id);
         used.insert(e.CategoryId);
     }
+    for (const TRecurring& r : store.Recurring) {
+        used.insert(r.Id);
+        used.insert(r.CategoryId);
+    }
     return used;
 }
 
@@ -233,6 +257,20 @@ void CheckCategoryOrder(const TStore& store) {
               "the categories stay sorted by name");
 }
 
+// Templates are twins when all but the id and the next day agree, the
+// category as the store sees it and the description trimmed; `wanted` is
+// already mapped into the store.
+bool SameTemplate(const TStore& store, const TRecurring& r, const TRecurring& wanted) {
+    const int32_t category =
+        r.CategoryId != 0 && store.FindCategory(r.CategoryId) ? r.CategoryId : 0;
+    TRecurring seen = r;
+    seen.Id = wanted.Id;
+    seen.Next = wanted.Next;
+    seen.CategoryId = category;
+    seen.Description = std::string(TrimName(r.Description));
+    return SameRecurring(seen, wanted);
+}
+
 // The import written with the store's single-entry calls, as the rules say:
 // each source category is looked up by name and added when missing, each
 // source entry lands in the category of its category's name and, in a
@@ -243,6 +281,7 @@ std::unique_ptr<TStore> ModelImport(const TStore& before, const TStore& source, 
     if (replaceAll) {
         store->Entries.Clear();
         store->Categories.Clear();
+        store->Recurring.Clear();
     }
     for (const TCategory& c : source.Categories) {
         if (!store->FindCategoryByName(c.Name, c.IsIncome)) {
@@ -262,6 +301,21 @@ std::unique_ptr<TStore> ModelImport(const TStore& before, const TStore& source, 
         }
         store->AddEntry(s.Date, s.Amount, mapped, s.Description, s.IsIncome).Created = s.Created;
         ++counts.Imported;
+    }
+    for (const TRecurring& s : source.Recurring) {
+        const TCategory* from = s.CategoryId != 0 ? source.FindCategory(s.CategoryId) : nullptr;
+        const TCategory* to =
+            from ? store->FindCategoryByName(from->Name, from->IsIncome) : nullptr;
+        TRecurring wanted = s;
+        wanted.CategoryId = to ? to->Id : 0;
+        wanted.Description = std::string(TrimName(s.Description));
+        if (!replaceAll &&
+            std::any_of(store->Recurring.begin(), store->Recurring.end(),
+                        [&](const TRecurring& r) { return SameTemplate(*store, r, wanted); }))
+            continue;
+        wanted.Id = store->AllocateId();
+        store->Recurring.Add(std::make_unique<TRecurring>(wanted));
+        ++counts.Templates;
     }
     return store;
 }
@@ -328,6 +382,27 @@ void CheckMerge(const TStore& before, const TStore& source, const TStore& after,
         FuzzCheck(keys.count(DuplicateKey(s, mapped, categoryIds)) == 1,
                   "merge leaves every source entry in the store");
     }
+
+    FuzzCheck(after.Recurring.size() == before.Recurring.size() + size_t(counts.Templates),
+              "merge: the store gains the added templates");
+    for (size_t i = 0; i < after.Recurring.size(); ++i) {
+        const TRecurring& r = after.Recurring[i];
+        if (i < before.Recurring.size()) {
+            FuzzCheck(SameRecurring(r, before.Recurring[i]), "merge keeps every template");
+            continue;
+        }
+        CheckFreshId(used, r.Id);
+        for (size_t k = 0; k < i; ++k)
+            FuzzCheck(!SameTemplate(after, after.Recurring[k], r), "merge adds no twin template");
+    }
+    for (const TRecurring& s : source.Recurring) {
+        TRecurring wanted = s;
+        wanted.CategoryId = SourceCategoryOf(source, targetNames, s.CategoryId);
+        wanted.Description = std::string(TrimName(s.Description));
+        FuzzCheck(std::any_of(after.Recurring.begin(), after.Recurring.end(),
+                              [&](const TRecurring& r) { return SameTemplate(after, r, wanted); }),
+                  "merge leaves every source template in the store");
+    }
 }
 
 void CheckReplace(const TStore& before, const TStore& source, const TStore& after,
@@ -364,6 +439,19 @@ void CheckReplace(const TStore& before, const TStore& source, const TStore& afte
         FuzzCheck(from ? to && NameKey(*to) == NameKey(*from) : e.CategoryId == 0,
                   "replace keeps each entry in a category of the same name");
     }
+    FuzzCheck(after.Recurring.size() == source.Recurring.size() &&
+                  size_t(counts.Templates) == source.Recurring.size(),
+              "replace holds the source's templates");
+    const std::map<TNameKey, int32_t> targetNames = FirstByName(after);
+    for (size_t i = 0; i < after.Recurring.size(); ++i) {
+        const TRecurring& r = after.Recurring[i];
+        TRecurring wanted = source.Recurring[i];
+        CheckFreshId(used, r.Id);
+        wanted.Id = r.Id;
+        wanted.CategoryId = SourceCategoryOf(source, targetNames, wanted.CategoryId);
+        wanted.Description = std::string(TrimName(wanted.Description));
+        FuzzCheck(SameRecurring(r, wanted), "replace copies every template of the source in order");
+    }
 }
 
 // Saves the store and loads the file into a new one, which must write the
@@ -385,7 +473,8 @@ std::unique_ptr<TStore> SaveAndReload(const TStore& store) {
 void CheckMergeAgainChangesNothing(TStore& store, const TStore& source) {
     const std::unique_ptr<TStore> before = CopyOf(store);
     const TImportCounts counts = store.ImportFrom(source, false);
-    FuzzCheck(counts.Imported == 0 && counts.Created == 0 && counts.Skipped == source.EntryCount(),
+    FuzzCheck(counts.Imported == 0 && counts.Created == 0 && counts.Templates == 0 &&
+                  counts.Skipped == source.EntryCount(),
               "merging the same source again skips every entry");
     FuzzCheck(SameStore(store, *before), "merging the same source again changes nothing");
 }

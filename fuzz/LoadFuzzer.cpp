@@ -4,7 +4,10 @@
 // behaviour. A loaded store must also survive its own round trip: the
 // document it writes loads again into a store that writes the same document.
 // And whether the text is parsed whole or cut into pieces parsed on several
-// threads (as large files are), the outcome must be the same.
+// threads (as large files are), the outcome must be the same. The recurring
+// templates it holds then catch up to a fixed day: every occurrence due is
+// made once (none left due, none made twice), and the store with the new
+// entries round-trips too.
 //
 // Build:  make fuzz            (binary: build-fuzz/fuzz/fuzz_load)
 // Run:    build-fuzz/fuzz/fuzz_load -max_len=65536 -timeout=10
@@ -17,6 +20,7 @@
 #include "fuzz/FuzzSupport.h"
 #include "store/Store.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -29,6 +33,33 @@ std::string Outcome(TStore& store) {
         return "damaged";
     }
     return store.BuildDocument(true);
+}
+
+// A day the templates catch up to, fixed so that a find replays the same.
+constexpr TDate kCatchUpDay{2031, 7, 15};
+// More templates than this are only read: catching up thousands of them is
+// slow and proves nothing more.
+constexpr size_t kMaxCatchUpTemplates = 16;
+
+void CheckCatchUp(TStore& store) {
+    for (const TRecurring& r : store.Recurring) {
+        if (const std::optional<TDate> due = r.NextDue())
+            FuzzCheck(r.Next <= *due, "the next day due is not before the template's next day");
+    }
+    if (store.Recurring.size() > kMaxCatchUpTemplates)
+        return;
+    const std::vector<TRecurring*> held = store.TemplatesOverLimit(kCatchUpDay);
+    const int before = store.EntryCount();
+    const int made = store.CreateDueEntries(kCatchUpDay);
+    FuzzCheck(store.EntryCount() == before + made, "a catch-up adds the entries it counts");
+    for (int i = before + 1; i < store.EntryCount(); ++i)
+        FuzzCheck(!(store.EntryAt(i).Date < store.EntryAt(i - 1).Date),
+                  "a catch-up makes the entries oldest first");
+    for (const TRecurring& r : store.Recurring) {
+        const bool isHeld = std::find(held.begin(), held.end(), &r) != held.end();
+        FuzzCheck(isHeld || r.DueCount(kCatchUpDay, 1) == 0, "a catch-up leaves nothing due");
+    }
+    FuzzCheck(store.CreateDueEntries(kCatchUpDay) == 0, "a second catch-up makes nothing");
 }
 
 } // namespace
@@ -52,6 +83,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const TExpense& e : store.Entries)
         (void)store.FindCategory(e.CategoryId);
     (void)store.AllocateId();
+
+    CheckCatchUp(store);
 
     const std::string first = store.BuildDocument(true);
     WriteScratchFile(path, first);

@@ -225,11 +225,42 @@ enum TStr : int {
     sChangeDown,
     sIncomeShort,
     sSpentShort,
+    sRepeat,
+    sRepeatNever,
+    sRepeatWeekly,
+    sRepeatMonthly,
+    sRepeatYearly,
+    sEveryNWeeks,
+    sEveryNMonths,
+    sEveryNYears,
+    sOneRecurringAdded,
+    sNRecurringAdded,
+    sRecurring,
+    sRecurringEmpty,
+    sNextDueOn,
+    sRecurringEnded,
+    sRecurringPaused,
+    sPause,
+    sResume,
+    sEditRecurring,
+    sDeleteRecurringQ,
+    sDeleteRecurringMsg,
+    sRecurringDeleted,
+    sManyMissedQ,
+    sManyMissedMsg,
+    sAddAll,
+    sSkipMissed,
+    sEvery,
+    sWeeks,
+    sMonths,
+    sYears,
+    sStarts,
+    sErrInterval,
 };
 // The first table's texts, unchanged since: sAppName ... sImportBadFile.
 inline constexpr int kBaseStrCount = sImportBadFile + 1;
 static_assert(kBaseStrCount == 157);
-inline constexpr int kStrCount = sSpentShort + 1;
+inline constexpr int kStrCount = sErrInterval + 1;
 
 // The selected UI language, program-wide. English until start-up sets it.
 extern TLanguage CurrentLanguage;

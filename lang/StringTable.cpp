@@ -830,6 +830,131 @@ constexpr const char* kTexts[] = {
     "Spent",
     "Shpenzuar",
     "المصروف",
+    // 203 sRepeat
+    "Repeat",
+    "Përsëritje",
+    "التكرار",
+    // 204 sRepeatNever
+    "Never",
+    "Asnjëherë",
+    "بلا تكرار",
+    // 205 sRepeatWeekly
+    "Every week",
+    "Çdo javë",
+    "كل أسبوع",
+    // 206 sRepeatMonthly
+    "Every month",
+    "Çdo muaj",
+    "كل شهر",
+    // 207 sRepeatYearly
+    "Every year",
+    "Çdo vit",
+    "كل سنة",
+    // 208 sEveryNWeeks
+    "Every %d weeks",
+    "Çdo %d javë",
+    "الفاصل بالأسابيع: %d",
+    // 209 sEveryNMonths
+    "Every %d months",
+    "Çdo %d muaj",
+    "الفاصل بالأشهر: %d",
+    // 210 sEveryNYears
+    "Every %d years",
+    "Çdo %d vjet",
+    "الفاصل بالسنوات: %d",
+    // 211 sOneRecurringAdded
+    "1 recurring entry added",
+    "U shtua 1 regjistrim i përsëritur",
+    "تمت إضافة عنصر متكرر واحد",
+    // 212 sNRecurringAdded
+    "%d recurring entries added",
+    "U shtuan %d regjistrime të përsëritura",
+    "العناصر المتكررة المضافة: %d",
+    // 213 sRecurring
+    "Recurring",
+    "Të përsëritura",
+    "المتكررة",
+    // 214 sRecurringEmpty
+    "No recurring entries yet. Choose Repeat when you add an entry.",
+    "Ende nuk ka regjistrime të përsëritura. Zgjidhni Përsëritje kur shtoni një regjistrim.",
+    "لا توجد عناصر متكررة بعد. اختر التكرار عند إضافة عنصر.",
+    // 215 sNextDueOn
+    "Next: %s",
+    "Tjetri: %s",
+    "التالي: %s",
+    // 216 sRecurringEnded
+    "Ended",
+    "Ka mbaruar",
+    "انتهى",
+    // 217 sRecurringPaused
+    "Paused",
+    "Në pushim",
+    "متوقف مؤقتاً",
+    // 218 sPause
+    "Pause",
+    "Pusho",
+    "إيقاف مؤقت",
+    // 219 sResume
+    "Resume",
+    "Rifillo",
+    "استئناف",
+    // 220 sEditRecurring
+    "Edit recurring entry",
+    "Ndrysho regjistrimin e përsëritur",
+    "تعديل عنصر متكرر",
+    // 221 sDeleteRecurringQ
+    "Delete recurring entry?",
+    "Të fshihet regjistrimi i përsëritur?",
+    "حذف العنصر المتكرر؟",
+    // 222 sDeleteRecurringMsg
+    "\"%s\" will stop repeating. The entries it already made are kept.",
+    "\"%s\" nuk do të përsëritet më. Regjistrimet që ka bërë tashmë ruhen.",
+    "سيتوقف تكرار \"%s\". تبقى العناصر التي أُنشئت من قبل.",
+    // 223 sRecurringDeleted
+    "Recurring entry deleted",
+    "Regjistrimi i përsëritur u fshi",
+    "تم حذف العنصر المتكرر",
+    // 224 sManyMissedQ
+    "Add the missed entries?",
+    "Të shtohen regjistrimet e humbura?",
+    "إضافة العناصر الفائتة؟",
+    // 225 sManyMissedMsg
+    "\"%s\" has %d entries due since it last ran. Add them all, or skip them and go on from today?",
+    "\"%s\" ka %d regjistrime të pritura që herën e fundit. T'i shtoni të gjitha, apo t'i "
+    "kapërceni dhe të vazhdoni nga sot?",
+    "للعنصر \"%s\" عناصر مستحقة منذ آخر مرة (%d). هل تضيفها كلها، أم تتخطاها وتتابع من اليوم؟",
+    // 226 sAddAll
+    "Add all",
+    "Shtoji të gjitha",
+    "إضافة الكل",
+    // 227 sSkipMissed
+    "Skip",
+    "Kapërceji",
+    "تخطَّها",
+    // 228 sEvery
+    "Every",
+    "Çdo",
+    "كل",
+    // 229 sWeeks
+    "Weeks",
+    "Javë",
+    "أسابيع",
+    // 230 sMonths
+    "Months",
+    "Muaj",
+    "أشهر",
+    // 231 sYears
+    "Years",
+    "Vite",
+    "سنوات",
+    // 232 sStarts
+    "Starts",
+    "Fillon",
+    "يبدأ",
+    // 233 sErrInterval
+    "Enter a number from %d to %d.",
+    "Shkruani një numër nga %d deri në %d.",
+    "أدخل عدداً من %d إلى %d.",
 };
 
 static_assert(sizeof(kTexts) / sizeof(kTexts[0]) == kStrCount * kLanguageCount);

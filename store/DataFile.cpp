@@ -28,6 +28,8 @@ void ApplyDocument(TStore& store, TDocument& doc) {
     // category must never take in entries that were uncategorized.
     for (const auto& e : doc.Entries)
         next = std::max({next, int64_t(e->Id) + 1, int64_t(e->CategoryId) + 1});
+    for (const auto& r : doc.Recurring)
+        next = std::max({next, int64_t(r->Id) + 1, int64_t(r->CategoryId) + 1});
     store.NextId = int32_t(std::min<int64_t>(next, INT32_MAX));
 
     if (doc.HasSettings) {
@@ -50,6 +52,7 @@ void ApplyDocument(TStore& store, TDocument& doc) {
     doc.Entries.shrink_to_fit();
     store.Categories.Adopt(std::move(doc.Categories));
     store.Entries.Adopt(std::move(doc.Entries));
+    store.Recurring.Adopt(std::move(doc.Recurring));
     store.SortCategories();
 }
 
@@ -121,6 +124,7 @@ void ReplaceThroughTemporary(const std::string& path, bool keepBackup,
 void TStore::Load() {
     Categories.Clear();
     Entries.Clear();
+    Recurring.Clear();
     NextId = 1;
     FFreeIdScan = {};
 

@@ -20,6 +20,7 @@ constexpr std::string_view Admin = "admin";
 constexpr std::string_view Exported = "exported";
 constexpr std::string_view Categories = "categories";
 constexpr std::string_view Expenses = "expenses";
+constexpr std::string_view Recurring = "recurring"; // only when not empty
 // "settings".
 constexpr std::string_view Language = "language";
 constexpr std::string_view Dark = "dark";
@@ -42,6 +43,12 @@ constexpr std::string_view Amount = "amount";
 constexpr std::string_view Category = "category";
 constexpr std::string_view Description = "description";
 constexpr std::string_view Created = "created";
+// A recurring template, besides id, type, amount, category and description.
+constexpr std::string_view Rule = "rule";
+constexpr std::string_view Start = "start";
+constexpr std::string_view End = "end";
+constexpr std::string_view Next = "next";
+constexpr std::string_view Paused = "paused";
 } // namespace Member
 
 // "type" of an income category or entry; any other text is an expense.

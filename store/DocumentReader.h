@@ -30,6 +30,9 @@ struct TDocument {
     int32_t Iterations = AccountIterations; // when the file names none
     std::vector<std::unique_ptr<TCategory>> Categories;
     std::vector<std::unique_ptr<TExpense>> Entries;
+    std::vector<std::unique_ptr<TRecurring>> Recurring;
+    // The top-level members read, one bit per member the reader knows.
+    uint32_t RootMembers = 0;
     // How many pieces the text was parsed in (1: whole).
     size_t Pieces = 1;
 };

@@ -250,6 +250,35 @@ private:
     std::string FIncome, FExpense;
 };
 
+// A recurring template; "end" is null when it has none.
+void PutRecurring(TWriter& w, const TRecurring& r) {
+    w.StartObject();
+    PutKey(w, Member::Id);
+    w.Int(r.Id);
+    PutKey(w, Member::Type);
+    w.Plain(KindText(r.IsIncome));
+    PutKey(w, Member::Amount);
+    w.Int64(r.Amount);
+    PutKey(w, Member::Category);
+    w.Int(r.CategoryId);
+    PutKey(w, Member::Description);
+    PutString(w, r.Description);
+    PutKey(w, Member::Rule);
+    w.Plain(RuleText(r.Rule));
+    PutKey(w, Member::Start);
+    PutDay(w, r.Start);
+    PutKey(w, Member::End);
+    if (r.End)
+        PutDay(w, *r.End);
+    else
+        w.Null();
+    PutKey(w, Member::Next);
+    PutDay(w, r.Next);
+    PutKey(w, Member::Paused);
+    w.Bool(r.Paused);
+    w.EndObject();
+}
+
 } // namespace
 
 size_t DocumentSizeEstimate(const TStore& store) {
@@ -322,6 +351,16 @@ void WriteDocument(const TStore& store, bool full, const TPieceSink& sink, size_
         Drain(out, sink, pieceBytes);
     }
     w.EndArray();
+
+    // Written only when there are templates, so the file of someone who
+    // never made one stays as it was before they existed.
+    if (!store.Recurring.empty()) {
+        PutKey(w, Member::Recurring);
+        w.StartArray();
+        for (const TRecurring& r : store.Recurring)
+            PutRecurring(w, r);
+        w.EndArray();
+    }
     w.EndObject();
     Drain(out, sink, 0);
 }

@@ -78,6 +78,14 @@ TEntryKey KeyOf(const TExpense& entry, int32_t categoryId) {
     return {entry.IsIncome, entry.Date, entry.Amount, categoryId, TrimName(entry.Description)};
 }
 
+// What makes two templates the same for a merge: everything but the id and
+// the next day, the category as the store sees it.
+bool SameTemplate(const TRecurring& a, int32_t aCategory, const TRecurring& b, int32_t bCategory) {
+    return a.IsIncome == b.IsIncome && a.Amount == b.Amount && aCategory == bCategory &&
+           TrimName(a.Description) == TrimName(b.Description) && a.Rule == b.Rule &&
+           a.Start == b.Start && a.End == b.End && a.Paused == b.Paused;
+}
+
 // Lets a store be imported into itself: both lists copied into a free store.
 std::unique_ptr<TStore> CopyOfLists(const TStore& store) {
     auto copy = std::make_unique<TStore>(store.FileName);
@@ -85,6 +93,8 @@ std::unique_ptr<TStore> CopyOfLists(const TStore& store) {
         copy->Categories.Add(std::make_unique<TCategory>(c));
     for (const TExpense& e : store.Entries)
         copy->Entries.Add(std::make_unique<TExpense>(e));
+    for (const TRecurring& r : store.Recurring)
+        copy->Recurring.Add(std::make_unique<TRecurring>(r));
     return copy;
 }
 
@@ -129,13 +139,16 @@ TImportCounts TStore::ImportFrom(const TStore& source, bool replaceAll) {
     const int32_t nextId = NextId;
     TFreeIdScan freeIds = FFreeIdScan;
     const size_t entryCount = Entries.size();
+    const size_t recurringCount = Recurring.size();
     std::vector<const TCategory*> created;
     created.reserve(source.Categories.size());
     TOwningList<TCategory> replacedCategories;
     TOwningList<TExpense> replacedEntries;
+    TOwningList<TRecurring> replacedRecurring;
     if (replaceAll) {
         Categories.Swap(replacedCategories);
         Entries.Swap(replacedEntries);
+        Recurring.Swap(replacedRecurring);
     }
     try {
         return ImportLists(source, replaceAll, created);
@@ -143,8 +156,10 @@ TImportCounts TStore::ImportFrom(const TStore& source, bool replaceAll) {
         if (replaceAll) {
             Categories.Swap(replacedCategories);
             Entries.Swap(replacedEntries);
+            Recurring.Swap(replacedRecurring);
         } else {
             Entries.Truncate(entryCount);
+            Recurring.Truncate(recurringCount);
             Categories.RemoveIf([&created](const TCategory& c) {
                 return std::find(created.begin(), created.end(), &c) != created.end();
             });
@@ -204,6 +219,27 @@ TImportCounts TStore::ImportLists(const TStore& source, bool replaceAll,
         if (!replaceAll)
             index.Add(KeyOf(added, mapped));
         ++counts.Imported;
+    }
+
+    // Templates are few; each is compared with the store's as they stand,
+    // the ones this merge added included. An added one keeps its next day,
+    // as the entries it made come along with the same import.
+    const TKnownCategories known(*this);
+    Recurring.Reserve(Recurring.size() + source.Recurring.size());
+    for (const TRecurring& s : source.Recurring) {
+        const auto found = categoryMap.find(s.CategoryId);
+        const int32_t mapped = found == categoryMap.end() ? 0 : found->second;
+        if (!replaceAll &&
+            std::any_of(Recurring.begin(), Recurring.end(), [&](const TRecurring& r) {
+                return SameTemplate(r, known.Effective(r.CategoryId), s, mapped);
+            }))
+            continue;
+        auto added = std::make_unique<TRecurring>(s);
+        added->Id = AllocateId();
+        added->CategoryId = mapped;
+        added->Description = std::string(TrimName(s.Description));
+        Recurring.Add(std::move(added));
+        ++counts.Templates;
     }
     return counts;
 }

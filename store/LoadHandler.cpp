@@ -32,12 +32,15 @@ enum TContext {
     ctExpenses,
     ctCategory,
     ctExpense,
+    ctRecurringList,
+    ctRecurring,
     ctDone
 };
 
 // Member names per object kind that are read; the index is the member's code.
-constexpr std::string_view kRootMembers[] = {Member::NextId, Member::Settings, Member::Admin,
-                                             Member::Categories, Member::Expenses};
+constexpr std::string_view kRootMembers[] = {Member::NextId,   Member::Settings,
+                                             Member::Admin,    Member::Categories,
+                                             Member::Expenses, Member::Recurring};
 constexpr std::string_view kSettingsMembers[] = {
     Member::Language, Member::Dark, Member::IncomeDefaults, Member::Currency, Member::HighContrast};
 constexpr std::string_view kAdminMembers[] = {Member::User, Member::Salt, Member::Hash,
@@ -48,11 +51,27 @@ constexpr std::string_view kExpenseMembers[] = {
     Member::Id,       Member::Type,        Member::Date,   Member::Amount,
     Member::Category, Member::Description, Member::Created};
 
-enum { rmNextId, rmSettings, rmAdmin, rmCategories, rmExpenses };
+constexpr std::string_view kRecurringMembers[] = {
+    Member::Id,   Member::Type,  Member::Amount, Member::Category, Member::Description,
+    Member::Rule, Member::Start, Member::End,    Member::Next,     Member::Paused};
+
+enum { rmNextId, rmSettings, rmAdmin, rmCategories, rmExpenses, rmRecurring };
 enum { smLanguage, smDark, smIncomeDefaults, smCurrency, smHighContrast };
 enum { amUser, amSalt, amHash, amIterations };
 enum { cmId, cmType, cmName, cmIcon, cmColor };
 enum { emId, emType, emDate, emAmount, emCategory, emDescription, emCreated };
+enum {
+    tmId,
+    tmType,
+    tmAmount,
+    tmCategory,
+    tmDescription,
+    tmRule,
+    tmStart,
+    tmEnd,
+    tmNext,
+    tmPaused
+};
 
 constexpr int kSkipMember = -1;
 
@@ -109,6 +128,8 @@ public:
                 FDoc.IncomeDefaults = b;
             else if (FMember == smHighContrast)
                 FDoc.HighContrast = b;
+        } else if (FContext == ctRecurring && FMember == tmPaused) {
+            FRecurring->Paused = b;
         }
         return true;
     }
@@ -141,6 +162,14 @@ public:
                 FEntry->Amount = value;
             else if (FMember == emCategory)
                 FEntry->CategoryId = Low32(value);
+            break;
+        case ctRecurring:
+            if (FMember == tmId)
+                FRecurring->Id = Low32(value);
+            else if (FMember == tmAmount)
+                FRecurring->Amount = value;
+            else if (FMember == tmCategory)
+                FRecurring->CategoryId = Low32(value);
             break;
         default:
             break;
@@ -194,6 +223,9 @@ public:
             else if (FMember == emDescription)
                 FEntry->Description = ToText(text, length);
             break;
+        case ctRecurring:
+            ReadRecurringText(raw, text, length);
+            break;
         default:
             break;
         }
@@ -220,6 +252,9 @@ public:
             break;
         case ctExpense:
             code = MemberCode(kExpenseMembers, key, FMember + 1);
+            break;
+        case ctRecurring:
+            code = MemberCode(kRecurringMembers, key, FMember + 1);
             break;
         default:
             break;
@@ -286,6 +321,10 @@ private:
                 FContext = ctExpenses;
                 return true;
             }
+            if (!isObject && FMember == rmRecurring) {
+                FContext = ctRecurringList;
+                return true;
+            }
             break;
         case ctCategories:
             if (isObject) {
@@ -301,6 +340,14 @@ private:
                 FEntry = std::make_unique<TExpense>();
                 FHasDate = FHasCreated = false;
                 Enter(ctExpense);
+                return true;
+            }
+            break;
+        case ctRecurringList:
+            if (isObject) {
+                FRecurring = std::make_unique<TRecurring>();
+                FHasStart = FHasNext = false;
+                Enter(ctRecurring);
                 return true;
             }
             break;
@@ -322,12 +369,14 @@ private:
         switch (FContext) {
         case ctRoot:
             FEndedAfterEntries = FLastClosed == ctExpenses;
+            FDoc.RootMembers = FRootSeen;
             FContext = ctDone;
             break;
         case ctSettings:
         case ctAdmin:
         case ctCategories:
         case ctExpenses:
+        case ctRecurringList:
             FContext = ctRoot;
             break;
         case ctCategory:
@@ -341,6 +390,16 @@ private:
             FDoc.Entries.push_back(std::move(FEntry));
             FContext = ctExpenses;
             break;
+        case ctRecurring:
+            // Without a start it starts today, as an entry without a day is
+            // dated today; without a next day nothing has been made yet.
+            if (!FHasStart)
+                FRecurring->Start = Today();
+            if (!FHasNext)
+                FRecurring->Next = FRecurring->Start;
+            FDoc.Recurring.push_back(std::move(FRecurring));
+            FContext = ctRecurringList;
+            break;
         default:
             break;
         }
@@ -352,6 +411,34 @@ private:
         FContext = context;
         FObjectSeen = 0;
         FMember = kSkipMember;
+    }
+
+    void ReadRecurringText(std::string_view raw, const char* text, rapidjson::SizeType length) {
+        TRecurring& r = *FRecurring;
+        TDate day;
+        switch (FMember) {
+        case tmType:
+            r.IsIncome = raw == kIncomeText;
+            break;
+        case tmDescription:
+            r.Description = ToText(text, length);
+            break;
+        case tmRule:
+            ReadRuleText(raw, r.Rule);
+            break;
+        case tmStart:
+            FHasStart = ReadDayText(raw, r.Start);
+            break;
+        case tmEnd:
+            if (ReadDayText(raw, day))
+                r.End = day;
+            break;
+        case tmNext:
+            FHasNext = ReadDayText(raw, r.Next);
+            break;
+        default:
+            break;
+        }
     }
 
     TDate Today() {
@@ -372,6 +459,9 @@ private:
     uint32_t FObjectSeen = 0;
     std::unique_ptr<TCategory> FCategory;
     std::unique_ptr<TExpense> FEntry;
+    std::unique_ptr<TRecurring> FRecurring;
+    bool FHasStart = false;
+    bool FHasNext = false;
     bool FHasDate = false;
     bool FHasCreated = false;
     std::optional<TDate> FToday;
@@ -382,6 +472,16 @@ constexpr unsigned kParseFlags = rapidjson::kParseIterativeFlag |
                                  rapidjson::kParseStopWhenDoneFlag | rapidjson::kParseInsituFlag;
 
 } // namespace
+
+bool TakeTrailingMembers(TDocument& doc, TDocument& trailing) {
+    constexpr uint32_t kTrailing = 1u << rmRecurring;
+    if ((trailing.RootMembers & ~kTrailing) != 0 || (trailing.RootMembers & doc.RootMembers) != 0)
+        return false;
+    if (trailing.RootMembers & (1u << rmRecurring))
+        doc.Recurring = std::move(trailing.Recurring);
+    doc.RootMembers |= trailing.RootMembers;
+    return true;
+}
 
 TParseOutcome ParseInto(char* text, TTextKind kind, std::optional<TDate> today, TDocument& doc) {
     TLoadHandler handler(doc, kind, today);

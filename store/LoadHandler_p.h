@@ -34,3 +34,10 @@ struct TParseOutcome {
 // expected leaves the default. Entries without a day take `today`, or when
 // that is not given the current day.
 TParseOutcome ParseInto(char* text, TTextKind kind, std::optional<TDate> today, TDocument& doc);
+
+// A piece that held the members after the entry list (parsed as a document
+// of their own) gives them to the document of the first piece. False, and
+// nothing moved, when the piece holds a member that only the whole parse
+// places right: one the first piece read already (the first counts), or one
+// that is not written after the entries.
+bool TakeTrailingMembers(TDocument& doc, TDocument& trailing);

@@ -62,6 +62,24 @@ std::vector<size_t> FindCuts(const TFileRanges& file, size_t start, size_t piece
 
 enum TPieceKind { pkFirst, pkMiddle, pkLast };
 
+// The members that follow the entry list in the last piece (the text after
+// its comma), parsed as an object of their own: right when that object ends
+// where the document does.
+bool ParseTrailingMembers(const char* rest, size_t length, const TDate& today,
+                          TDocument& trailing) {
+    const std::unique_ptr<char[]> text(new char[length + 1 + kParsePadding]);
+    text[0] = '{';
+    std::memcpy(text.get() + 1, rest, length);
+    std::memset(text.get() + 1 + length, 0, kParsePadding);
+    const TParseOutcome parsed = ParseInto(text.get(), tkDocument, today, trailing);
+    if (parsed.Result != prObject)
+        return false;
+    size_t pos = parsed.End;
+    while (pos < length + 1 && IsJsonSpace(text[pos]))
+        ++pos;
+    return pos == length + 1;
+}
+
 // Reads one piece of the file into a text of its own and parses it. The
 // first piece (the document up to the first cut) is closed with "]}": it
 // proves its cut right when the document ends exactly there and the "]"
@@ -69,7 +87,8 @@ enum TPieceKind { pkFirst, pkMiddle, pkLast };
 // cuts, without the comma and the line break) is framed as "[" ... "]":
 // right when that list ends exactly at the "]", so the piece is nothing but
 // whole entries. The last piece is opened with "[": right when its list is
-// followed by nothing but the document's closing brace and white space.
+// followed by nothing but the document's closing brace and white space, or
+// by a comma and the members written after the entries (ParseTrailingMembers).
 bool ParsePiece(const TFileRanges& file, size_t begin, size_t end, TPieceKind kind,
                 const TDate& today, TDocument& doc) {
     const std::string_view head = kind == pkFirst ? "" : "[";
@@ -98,6 +117,14 @@ bool ParsePiece(const TFileRanges& file, size_t begin, size_t end, TPieceKind ki
     case pkLast:
         while (pos < length && IsJsonSpace(text[pos]))
             ++pos;
+        if (pos < length && text[pos] == ',') {
+            TDocument trailing;
+            if (!ParseTrailingMembers(text.get() + pos + 1, length - pos - 1, today, trailing))
+                return false;
+            doc.Recurring = std::move(trailing.Recurring);
+            doc.RootMembers = trailing.RootMembers;
+            return true;
+        }
         if (pos == length || text[pos] != '}')
             return false;
         ++pos;
@@ -148,6 +175,8 @@ std::optional<TDocument> ParseInPieces(const TFileRanges& file, const TParallelO
         return std::nullopt;
 
     TDocument& doc = docs[0];
+    if (!TakeTrailingMembers(doc, docs[count - 1]))
+        return std::nullopt;
     doc.Pieces = count;
     size_t total = 0;
     for (const TDocument& piece : docs)

@@ -77,7 +77,7 @@ int32_t TStore::AllocateId() {
     // stays linear instead of sorting all ids per entry.
     if (!FFreeIdScan.Ready) {
         FFreeIdScan.Used.clear();
-        FFreeIdScan.Used.reserve(Categories.size() + 2 * Entries.size());
+        FFreeIdScan.Used.reserve(Categories.size() + 2 * (Entries.size() + Recurring.size()));
         for (const TCategory& c : Categories)
             FFreeIdScan.Used.push_back(c.Id);
         // The categories that entries name count as used even when they do
@@ -85,6 +85,10 @@ int32_t TStore::AllocateId() {
         for (const TExpense& e : Entries) {
             FFreeIdScan.Used.push_back(e.Id);
             FFreeIdScan.Used.push_back(e.CategoryId);
+        }
+        for (const TRecurring& r : Recurring) {
+            FFreeIdScan.Used.push_back(r.Id);
+            FFreeIdScan.Used.push_back(r.CategoryId);
         }
         std::sort(FFreeIdScan.Used.begin(), FFreeIdScan.Used.end());
         FFreeIdScan.Pos = 0;
@@ -154,6 +158,10 @@ void TStore::DeleteCategory(int32_t id) {
     for (TExpense& e : Entries) {
         if (e.CategoryId == id)
             e.CategoryId = 0;
+    }
+    for (TRecurring& r : Recurring) {
+        if (r.CategoryId == id)
+            r.CategoryId = 0;
     }
     Categories.RemoveIf([id](const TCategory& c) { return c.Id == id; });
 }

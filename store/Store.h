@@ -11,6 +11,7 @@
 #include "lang/Calendar.h"
 #include "store/OwningList.h"
 #include "store/Parallel.h"
+#include "store/Recurring.h"
 
 #include <cstdint>
 #include <memory>
@@ -55,9 +56,10 @@ public:
 
 // Result of ImportFrom.
 struct TImportCounts {
-    int Imported = 0; // entries added
-    int Skipped = 0;  // entries that already existed (merge only)
-    int Created = 0;  // categories added
+    int Imported = 0;  // entries added
+    int Skipped = 0;   // entries that already existed (merge only)
+    int Created = 0;   // categories added
+    int Templates = 0; // recurring templates added
 };
 
 class TStore {
@@ -65,6 +67,7 @@ public:
     std::string FileName;
     TOwningList<TCategory> Categories; // sorted by name (SortCategories)
     TOwningList<TExpense> Entries;     // insertion order; never sorted here
+    TOwningList<TRecurring> Recurring; // the templates, in the order they were made
     int32_t NextId = 1;
     std::string AdminUser;
     std::string Salt; // hex text of the password salt
@@ -103,7 +106,8 @@ public:
     // Name trimmed, icon and colour stored unchanged; keeps the list sorted.
     TCategory& AddCategory(std::string_view name, std::string_view icon, std::string_view color,
                            bool isIncome);
-    // Entries of that category become uncategorized (CategoryId 0); then every
+    // Entries and recurring templates of that category become uncategorized
+    // (CategoryId 0); then every
     // category with that id is removed.
     void DeleteCategory(int32_t id);
     // Sorts by name, ASCII letters compared ignoring case. Callers that rename
@@ -123,6 +127,29 @@ public:
     // The duplicate test of a merge import: an entry of the same kind, day,
     // amount and description whose CategoryId is the mapped category.
     bool EntryExists(const TExpense& source, int32_t mappedCategoryId) const;
+
+    // --- Recurring entries ---
+    TRecurring* FindRecurring(int32_t id) const;
+    // A template repeating the entry, which counts as its first occurrence:
+    // Start is the entry's day and Next the day after it. Creates nothing
+    // else; CreateDueEntries does.
+    TRecurring& AddRecurring(const TExpense& first, const TRepeatRule& rule);
+    // Removes and destroys the template; the entries it made stay.
+    void RemoveRecurring(const TRecurring* recurring);
+    // The templates with more than kCatchUpLimit occurrences due by today,
+    // which CreateDueEntries leaves alone unless told otherwise.
+    std::vector<TRecurring*> TemplatesOverLimit(const TDate& today) const;
+    // Creates every occurrence due by today as an ordinary entry, oldest day
+    // first, and moves each template's Next past it. A template over the
+    // limit is left as it is unless its id is in `unlimited`. Paused and
+    // ended templates create nothing. Does not save; the caller saves once.
+    // The number of entries created.
+    int CreateDueEntries(const TDate& today, const std::vector<int32_t>& unlimited = {});
+    // Leaves out the occurrences due by today: Next becomes the day after.
+    static void SkipMissed(TRecurring& recurring, const TDate& today);
+    // Pausing keeps Next; resuming goes on from today, so what fell due
+    // while paused is not made up for.
+    static void SetPaused(TRecurring& recurring, bool paused, const TDate& today);
 
     // --- Default categories (names in the current UI language) ---
     // Only when the store has no categories at all: the seven expense categories.

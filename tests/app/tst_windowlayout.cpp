@@ -111,7 +111,8 @@ private slots:
         }
     }
     void sidebarScrollsToTheLastCategory() {
-        // At 1000 x 600 the list shows some five of twenty categories; the
+        // At 1000 x 600 the list shows some four of twenty categories (the
+        // sidebar's foot holds five buttons); the
         // last one comes into view by wheel and by keys, and a click
         // selects it and the one above it.
         QFETCH(int, language);
@@ -121,7 +122,7 @@ private slots:
         TLeastWindow window;
         QVERIFY(window.Open());
         TNavList* nav = window.Nav();
-        QCOMPARE(nav->height(), 246);
+        QCOMPARE(nav->height(), 206);
         const int last = nav->Count() - 1;
         QCOMPARE(last, 21); // "all", the header, 20 categories
         QVERIFY(!WhollyInView(*nav, last));
@@ -141,7 +142,7 @@ private slots:
                 QTest::keyClick(nav, Qt::Key_Down);
             break;
         case rcPageDown:
-            for (int page = 0; page < 5; ++page)
+            for (int page = 0; page < 8; ++page)
                 QTest::keyClick(nav, Qt::Key_PageDown);
             break;
         }

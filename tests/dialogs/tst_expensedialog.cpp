@@ -178,6 +178,10 @@ private slots:
     void typingClearsTheError();
     void albanianAmounts();
     void accessibility();
+    void repeatRow_data();
+    void repeatRow();
+    void templateForm_data();
+    void templateForm();
 };
 
 void TestExpenseDialog::layoutAndTitles_data() {
@@ -730,6 +734,120 @@ void TestExpenseDialog::accessibility() {
     Type(amount, QStringLiteral("1"));
     QCOMPARE_NE(QAccessible::queryAccessibleInterface(amount)->text(QAccessible::Description),
                 Ui(sErrAmount));
+}
+
+// The Repeat row of an entry: never by default, the chip chosen by mouse or
+// by the arrows (one tab stop), and the choice handed back on Save only.
+void TestExpenseDialog::repeatRow_data() {
+    QTest::addColumn<int>("chip"); // 0 never, 1 week, 2 month, 3 year
+    QTest::addColumn<bool>("byKeyboard");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("never") << 0 << false << true;
+    QTest::newRow("every week") << 1 << false << true;
+    QTest::newRow("every month by the arrows") << 2 << true << true;
+    QTest::newRow("every year") << 3 << false << true;
+    QTest::newRow("every year, cancelled") << 3 << false << false;
+}
+
+void TestExpenseDialog::repeatRow() {
+    QFETCH(int, chip);
+    QFETCH(bool, byKeyboard);
+    QFETCH(bool, saved);
+    TExpense entry = Bread();
+    std::optional<TRepeatRule> repeat;
+    const auto check = [&](TExpenseDialog* dialog) {
+        const auto chipAt = [dialog](int i) {
+            return Part<TModernButton>(dialog, QString::fromLatin1(parts::kRepeatChipPrefix) +
+                                                   QString::number(i));
+        };
+        QVERIFY(chipAt(0)->Checked());
+        QVERIFY(!Part<TInputFrame>(dialog, QString::fromLatin1(parts::kIntervalEdit)));
+        QCOMPARE(QAccessible::queryAccessibleInterface(chipAt(1))->text(QAccessible::Description),
+                 Ui(sRepeat));
+        if (byKeyboard) {
+            chipAt(0)->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(chipAt(0)->hasFocus());
+            for (int i = 0; i < chip; ++i) {
+                QTest::keyClick(chipAt(i), Qt::Key_Right);
+                QVERIFY(chipAt(i + 1)->hasFocus());
+            }
+        } else {
+            QTest::mouseClick(chipAt(chip), Qt::LeftButton);
+        }
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(chipAt(i)->Checked(), i == chip);
+        if (saved)
+            ClickSave(dialog);
+    };
+    // A failed check leaves the lambda early: the dialog is closed anyway.
+    WhenModal<TExpenseDialog>([&](TExpenseDialog* dialog) {
+        check(dialog);
+        if (dialog->isVisible())
+            dialog->done(mrCancel);
+    });
+    const TExpenseDialogResult result =
+        TExpenseDialog::Execute(nullptr, *FStore, entry, false, &repeat);
+    QCOMPARE(result, saved ? erSaved : erCancelled);
+    if (!saved || chip == 0) {
+        QVERIFY(!repeat);
+        return;
+    }
+    QVERIFY(repeat);
+    QCOMPARE(int(repeat->Unit), chip - 1);
+    QCOMPARE(repeat->Every, 1);
+}
+
+// A template's form: its start as the day, the interval typed (1 to 99),
+// no "never" and no Delete; Save writes the fields and the rule back.
+void TestExpenseDialog::templateForm_data() {
+    QTest::addColumn<QString>("interval");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("3") << "3" << true;
+    QTest::newRow("99") << "99" << true;
+    QTest::newRow("0") << "0" << false;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("letters") << "x" << false;
+}
+
+void TestExpenseDialog::templateForm() {
+    QFETCH(QString, interval);
+    QFETCH(bool, accepted);
+    TRecurring recurring;
+    recurring.Amount = 90000;
+    recurring.CategoryId = FFood;
+    recurring.Description = "Rent";
+    recurring.Rule = {ruWeek, 2};
+    recurring.Start = {2025, 1, 31};
+    recurring.Next = {2025, 2, 1};
+    bool refused = false;
+    const auto edit = [&](TExpenseDialog* dialog) {
+        QCOMPARE(dialog->windowTitle(), Ui(sEditRecurring));
+        QVERIFY(!Part<TModernButton>(dialog, QString::fromLatin1(parts::kDeleteButton)));
+        QVERIFY(!Part<TModernButton>(dialog, QString::fromLatin1(parts::kRepeatChipPrefix) + "0"));
+        QCOMPARE(Editor(dialog, parts::kDateEdit)->text(), QStringLiteral("31.01.2025"));
+        QLineEdit* every = Editor(dialog, parts::kIntervalEdit);
+        QCOMPARE(every->text(), QStringLiteral("2"));
+        QTest::mouseClick(
+            Part<TModernButton>(dialog, QString::fromLatin1(parts::kRepeatChipPrefix) + "2"),
+            Qt::LeftButton);
+        Retype(every, interval);
+        Retype(Editor(dialog, parts::kAmountEdit), QStringLiteral("950"));
+        ClickSave(dialog);
+        refused = dialog->isVisible();
+        if (refused)
+            QCOMPARE(ErrorText(dialog), QStringLiteral("Enter a number from 1 to 99."));
+    };
+    WhenModal<TExpenseDialog>([&](TExpenseDialog* dialog) {
+        edit(dialog);
+        if (dialog->isVisible())
+            dialog->done(mrCancel);
+    });
+    QCOMPARE(TExpenseDialog::ExecuteTemplate(nullptr, *FStore, recurring), accepted);
+    QCOMPARE(refused, !accepted);
+    QCOMPARE(recurring.Amount, accepted ? 95000 : 90000);
+    QVERIFY(recurring.Rule ==
+            (accepted ? TRepeatRule{ruMonth, interval.toInt()} : TRepeatRule{ruWeek, 2}));
+    QCOMPARE(recurring.Next, (TDate{2025, 2, 1})); // the catch-up's to move
 }
 
 QTEST_MAIN(TestExpenseDialog)

@@ -138,7 +138,22 @@ private slots:
 
         // Cuts that a piece must refuse. Where a cut could also fall
         // elsewhere, the odd part takes up most of the text.
-        row("member after the entry list", WithLastMember(written, "\"junk\": 1"), false, false);
+        // Members after the entry list: the last piece reads them as an
+        // object of their own when they are written there ("recurring") or
+        // read by nobody; any other goes to the whole parse.
+        row("unknown member after the entry list", WithLastMember(written, "\"junk\": 1"), true,
+            false);
+        row("recurring after the entry list",
+            WithLastMember(written, "\"recurring\": [{\"id\": 990, \"rule\": \"P2W\"}]"), true,
+            false);
+        row("settings after the entry list",
+            WithLastMember(written, "\"settings\": {\"currency\": \"Lek\"}"), false, false);
+        row("recurring before and after the entry list",
+            WithLastMember(WithFirstMember(written, "\"recurring\": [{\"id\": 991}]"),
+                           "\"recurring\": [{\"id\": 990}]"),
+            false, false);
+        row("damaged member after the entry list",
+            WithLastMember(written, "\"recurring\": [{\"id\": }]"), false, true);
         row("second entry list",
             WithLastMember(written, "\"expenses\": [\n    {\n      \"id\": 999\n    },\n    {\n"
                                     "      \"id\": 998\n    }\n  ]"),

@@ -3,8 +3,9 @@
 // Delete button), a new income, an edited income, a new expense refused
 // for its empty amount, an expense whose imported description is too long
 // for the field (its start, read-only), and an expense among many
-// categories whose chips wrap into several rows. Light and dark, English left to right and Arabic
-// right to left, at twice the pixel density.
+// categories whose chips wrap into several rows; then the Repeat row of a
+// new monthly expense, and a recurring template in the manager's form. Light and dark, English left
+// to right and Arabic right to left, at twice the pixel density.
 
 #include "tools/gallery/Gallery.h"
 #include "tools/gallery/GallerySupport.h"
@@ -40,8 +41,9 @@ TExpense EntryIn(const TStore& store, bool isIncome, int64_t amount, const std::
     return entry;
 }
 
-QImage Shot(const TStore& store, const TExpense& entry, bool isNew, bool refused = false) {
-    TExpenseDialog dialog(nullptr, store, entry, isNew);
+QImage Shot(const TStore& store, const TExpense& entry, bool isNew, bool refused = false,
+            TRepeatRow row = rrNone, std::optional<TRepeatRule> repeat = std::nullopt) {
+    TExpenseDialog dialog(nullptr, store, entry, isNew, row, repeat);
     if (refused)
         dialog.Validate();
     return gallery::CaptureDialog(dialog, gallery::kDialogRatio);
@@ -88,6 +90,11 @@ void Sheet(const QString& outDir, const gallery::TMode& mode) {
     for (const char* name : kExtra)
         store.AddCategory(name, "star", "", false);
     shots.push_back(Shot(store, EntryIn(store, false, 4200, "Many categories"), false));
+
+    shots.push_back(Shot(store, EntryIn(store, false, 90000, arabic ? "إيجار" : "Rent"), true,
+                         false, rrEntry, TRepeatRule{ruMonth, 1}));
+    shots.push_back(Shot(store, EntryIn(store, true, 250000, arabic ? "راتب" : "Salary"), false,
+                         false, rrTemplate, TRepeatRule{ruWeek, 2}));
 
     gallery::SaveDialogSheet(
         shots, 2, gallery::kDialogRatio,
