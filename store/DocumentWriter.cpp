@@ -14,6 +14,7 @@
 
 #include "store/DayText.h"
 #include "store/DocumentLayout_p.h"
+#include "store/Recurring.h"
 #include "store/Store.h"
 
 #include <algorithm>
@@ -134,6 +135,14 @@ public:
         Prefix();
         FOut.Put(value ? std::string_view("true") : std::string_view("false"));
     }
+    void Null() {
+        Prefix();
+        FOut.Put("null");
+    }
+    void Day(const TDate& day) {
+        Prefix();
+        FOut.Day(day);
+    }
     // Starts a value that the caller writes into the text itself, with the
     // text of the depth below it (see EntryWriter).
     void Raw() { Prefix(); }
@@ -251,30 +260,30 @@ private:
 };
 
 // A recurring template; "end" is null when it has none.
-void PutRecurring(TWriter& w, const TRecurring& r) {
+void PutRecurring(TJsonOut& w, const TRecurring& r) {
     w.StartObject();
-    PutKey(w, Member::Id);
-    w.Int(r.Id);
-    PutKey(w, Member::Type);
-    w.Plain(KindText(r.IsIncome));
-    PutKey(w, Member::Amount);
-    w.Int64(r.Amount);
-    PutKey(w, Member::Category);
-    w.Int(r.CategoryId);
-    PutKey(w, Member::Description);
-    PutString(w, r.Description);
-    PutKey(w, Member::Rule);
-    w.Plain(RuleText(r.Rule));
-    PutKey(w, Member::Start);
-    PutDay(w, r.Start);
-    PutKey(w, Member::End);
+    w.Key(Member::Id);
+    w.Number(r.Id);
+    w.Key(Member::Type);
+    w.String(KindText(r.IsIncome));
+    w.Key(Member::Amount);
+    w.Number(r.Amount);
+    w.Key(Member::Category);
+    w.Number(r.CategoryId);
+    w.Key(Member::Description);
+    w.String(r.Description);
+    w.Key(Member::Rule);
+    w.String(RuleText(r.Rule));
+    w.Key(Member::Start);
+    w.Day(r.Start);
+    w.Key(Member::End);
     if (r.End)
-        PutDay(w, *r.End);
+        w.Day(*r.End);
     else
         w.Null();
-    PutKey(w, Member::Next);
-    PutDay(w, r.Next);
-    PutKey(w, Member::Paused);
+    w.Key(Member::Next);
+    w.Day(r.Next);
+    w.Key(Member::Paused);
     w.Bool(r.Paused);
     w.EndObject();
 }
@@ -355,7 +364,7 @@ void WriteDocument(const TStore& store, bool full, const TPieceSink& sink, size_
     // Written only when there are templates, so the file of someone who
     // never made one stays as it was before they existed.
     if (!store.Recurring.empty()) {
-        PutKey(w, Member::Recurring);
+        w.Key(Member::Recurring);
         w.StartArray();
         for (const TRecurring& r : store.Recurring)
             PutRecurring(w, r);
