@@ -4,7 +4,8 @@
 // behaviour. A loaded store must also survive its own round trip: the
 // document it writes loads again into a store that writes the same document.
 // And whether the text is parsed whole or cut into pieces parsed on several
-// threads (as large files are), the outcome must be the same.
+// threads (as large files are), the outcome must be the same. Every budget
+// that loads belongs to the total or an expense category and lies in range.
 //
 // Build:  make fuzz            (binary: build-fuzz/fuzz/fuzz_load)
 // Run:    build-fuzz/fuzz/fuzz_load -max_len=65536 -timeout=10
@@ -51,6 +52,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         (void)store.FindCategoryByName(c.Name, c.IsIncome);
     for (const TExpense& e : store.Entries)
         (void)store.FindCategory(e.CategoryId);
+    for (const auto& [id, amount] : store.Budgets) {
+        const TCategory* category = id == kTotalBudget ? nullptr : store.FindCategory(id);
+        FuzzCheck(id == kTotalBudget || (category && !category->IsIncome),
+                  "a loaded budget belongs to the total or an expense category");
+        FuzzCheck(amount > 0 && amount <= kMaxBudget, "a loaded budget lies within its range");
+    }
     (void)store.AllocateId();
 
     const std::string first = store.BuildDocument(true);

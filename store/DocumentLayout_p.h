@@ -20,6 +20,7 @@ constexpr std::string_view Admin = "admin";
 constexpr std::string_view Exported = "exported";
 constexpr std::string_view Categories = "categories";
 constexpr std::string_view Expenses = "expenses";
+constexpr std::string_view Budgets = "budgets";
 // "settings".
 constexpr std::string_view Language = "language";
 constexpr std::string_view Dark = "dark";

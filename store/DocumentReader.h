@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +31,8 @@ struct TDocument {
     int32_t Iterations = AccountIterations; // when the file names none
     std::vector<std::unique_ptr<TCategory>> Categories;
     std::vector<std::unique_ptr<TExpense>> Entries;
+    // "budgets" as read: every id a key names, whatever it names.
+    std::map<int32_t, int64_t> Budgets;
     // How many pieces the text was parsed in (1: whole).
     size_t Pieces = 1;
 };

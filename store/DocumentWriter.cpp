@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -100,6 +101,21 @@ void PutEntry(TWriter& w, const TExpense& e) {
     w.EndObject();
 }
 
+// Written only when there is one, so that the file of someone who sets no
+// budget stays as it was before budgets existed. The ids become the keys.
+void PutBudgets(TWriter& w, const TStore& store) {
+    if (store.Budgets.empty())
+        return;
+    PutKey(w, Member::Budgets);
+    w.StartObject();
+    for (const auto& [id, amount] : store.Budgets) {
+        const std::string key = std::to_string(id);
+        w.Plain(key);
+        w.Int64(amount);
+    }
+    w.EndObject();
+}
+
 } // namespace
 
 size_t DocumentSizeEstimate(const TStore& store) {
@@ -171,6 +187,8 @@ void WriteDocument(const TStore& store, bool full, const TPieceSink& sink, size_
         Drain(out, sink, pieceBytes);
     }
     w.EndArray();
+
+    PutBudgets(w, store);
     w.EndObject();
     Drain(out, sink, 0);
 }

@@ -85,6 +85,7 @@ std::unique_ptr<TStore> CopyOfLists(const TStore& store) {
         copy->Categories.Add(std::make_unique<TCategory>(c));
     for (const TExpense& e : store.Entries)
         copy->Entries.Add(std::make_unique<TExpense>(e));
+    copy->Budgets = store.Budgets;
     return copy;
 }
 
@@ -129,6 +130,7 @@ TImportCounts TStore::ImportFrom(const TStore& source, bool replaceAll) {
     const int32_t nextId = NextId;
     TFreeIdScan freeIds = FFreeIdScan;
     const size_t entryCount = Entries.size();
+    std::map<int32_t, int64_t> budgets = Budgets;
     std::vector<const TCategory*> created;
     created.reserve(source.Categories.size());
     TOwningList<TCategory> replacedCategories;
@@ -136,6 +138,7 @@ TImportCounts TStore::ImportFrom(const TStore& source, bool replaceAll) {
     if (replaceAll) {
         Categories.Swap(replacedCategories);
         Entries.Swap(replacedEntries);
+        Budgets.clear();
     }
     try {
         return ImportLists(source, replaceAll, created);
@@ -151,6 +154,7 @@ TImportCounts TStore::ImportFrom(const TStore& source, bool replaceAll) {
         }
         NextId = nextId;
         FFreeIdScan = std::move(freeIds);
+        Budgets = std::move(budgets);
         throw;
     }
 }
@@ -162,7 +166,7 @@ TImportCounts TStore::ImportLists(const TStore& source, bool replaceAll,
     // Source category id -> store category id. The first category of the
     // source with an id decides, as FindCategory would. Each new category is
     // what AddCategory would add; the order is checked once for them all.
-    std::unordered_map<int32_t, int32_t> categoryMap;
+    std::unordered_map<int32_t, const TCategory*> categoryMap;
     categoryMap.reserve(source.Categories.size());
     EnsureCategoriesSorted();
     TCategoriesByName byName(Categories);
@@ -177,8 +181,9 @@ TImportCounts TStore::ImportLists(const TStore& source, bool replaceAll,
         // Entries with category 0 are uncategorized in the source; a
         // category without an id must not capture them.
         if (c.Id != 0)
-            categoryMap.try_emplace(c.Id, target->Id);
+            categoryMap.try_emplace(c.Id, target);
     }
+    ImportBudgets(source, categoryMap);
 
     // The index holds the store's entries and every entry this merge adds, so
     // the result equals testing each source entry, in order, against the
@@ -194,7 +199,7 @@ TImportCounts TStore::ImportLists(const TStore& source, bool replaceAll,
 
     for (const TExpense& s : source.Entries) {
         const auto found = categoryMap.find(s.CategoryId);
-        const int32_t mapped = found == categoryMap.end() ? 0 : found->second;
+        const int32_t mapped = found == categoryMap.end() ? 0 : found->second->Id;
         if (!replaceAll && index.Contains(KeyOf(s, mapped))) {
             ++counts.Skipped;
             continue;
@@ -206,4 +211,19 @@ TImportCounts TStore::ImportLists(const TStore& source, bool replaceAll,
         ++counts.Imported;
     }
     return counts;
+}
+
+void TStore::ImportBudgets(const TStore& source,
+                           const std::unordered_map<int32_t, const TCategory*>& categoryMap) {
+    // A budget already set here stays (a replace cleared them all first);
+    // the first source budget that lands on a category decides.
+    for (const auto& [id, amount] : source.Budgets) {
+        if (id == kTotalBudget) {
+            Budgets.try_emplace(kTotalBudget, amount);
+            continue;
+        }
+        const auto found = categoryMap.find(id);
+        if (found != categoryMap.end() && !found->second->IsIncome)
+            Budgets.try_emplace(found->second->Id, amount);
+    }
 }

@@ -16,6 +16,7 @@
 #include "store/TextScans_p.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -62,6 +63,46 @@ std::vector<size_t> FindCuts(const TFileRanges& file, size_t start, size_t piece
 
 enum TPieceKind { pkFirst, pkMiddle, pkLast };
 
+// What a piece proved: whether its part of the cut is right, and which of
+// the top level's members it read (the first piece, and the members after
+// the entry list that the last one read).
+struct TPieceOutcome {
+    bool Proved = false;
+    uint32_t RootMembers = 0;
+};
+
+// The rest of the last piece after its entry list: either the document's
+// closing brace, or the members written after the entry list and then that
+// brace. Those members are parsed as a document of their own, their comma
+// standing in for its opening brace, into doc; right only when it holds
+// nothing but members written after the entry list.
+TPieceOutcome ParseTail(char* text, size_t pos, size_t length, const TDate& today, TDocument& doc) {
+    while (pos < length && IsJsonSpace(text[pos]))
+        ++pos;
+    if (pos == length)
+        return {};
+    if (text[pos] == '}') {
+        ++pos;
+        while (pos < length && IsJsonSpace(text[pos]))
+            ++pos;
+        return {pos == length, 0};
+    }
+    if (text[pos] != ',')
+        return {};
+    text[pos] = '{';
+    TDocument tail;
+    const TParseOutcome parsed = ParseInto(text + pos, tkDocument, today, tail);
+    if (parsed.Result != prObject || (parsed.RootMembers & ~MembersAfterEntries()) != 0)
+        return {};
+    pos += parsed.End;
+    while (pos < length && IsJsonSpace(text[pos]))
+        ++pos;
+    if (pos != length)
+        return {};
+    doc.Budgets = std::move(tail.Budgets);
+    return {true, parsed.RootMembers};
+}
+
 // Reads one piece of the file into a text of its own and parses it. The
 // first piece (the document up to the first cut) is closed with "]}": it
 // proves its cut right when the document ends exactly there and the "]"
@@ -69,9 +110,9 @@ enum TPieceKind { pkFirst, pkMiddle, pkLast };
 // cuts, without the comma and the line break) is framed as "[" ... "]":
 // right when that list ends exactly at the "]", so the piece is nothing but
 // whole entries. The last piece is opened with "[": right when its list is
-// followed by nothing but the document's closing brace and white space.
-bool ParsePiece(const TFileRanges& file, size_t begin, size_t end, TPieceKind kind,
-                const TDate& today, TDocument& doc) {
+// followed by the rest of the document as the writer ends it (ParseTail).
+TPieceOutcome ParsePiece(const TFileRanges& file, size_t begin, size_t end, TPieceKind kind,
+                         const TDate& today, TDocument& doc) {
     const std::string_view head = kind == pkFirst ? "" : "[";
     const std::string_view tail = kind == pkFirst ? "]}" : kind == pkMiddle ? "]" : "";
     const size_t length = head.size() + (end - begin) + tail.size();
@@ -80,7 +121,7 @@ bool ParsePiece(const TFileRanges& file, size_t begin, size_t end, TPieceKind ki
     std::memcpy(p, head.data(), head.size());
     p += head.size();
     if (!file.ReadAt(begin, end - begin, p))
-        return false;
+        return {};
     p += end - begin;
     std::memcpy(p, tail.data(), tail.size());
     std::memset(p + tail.size(), 0, kParsePadding);
@@ -88,24 +129,16 @@ bool ParsePiece(const TFileRanges& file, size_t begin, size_t end, TPieceKind ki
     const TParseOutcome parsed =
         ParseInto(text.get(), kind == pkFirst ? tkDocument : tkEntryList, today, doc);
     if (parsed.Result != prObject)
-        return false;
-    size_t pos = parsed.End;
+        return {};
     switch (kind) {
     case pkFirst:
-        return pos == length && parsed.EndedAfterEntries;
+        return {parsed.End == length && parsed.EndedAfterEntries, parsed.RootMembers};
     case pkMiddle:
-        return pos == length;
+        return {parsed.End == length, 0};
     case pkLast:
-        while (pos < length && IsJsonSpace(text[pos]))
-            ++pos;
-        if (pos == length || text[pos] != '}')
-            return false;
-        ++pos;
-        while (pos < length && IsJsonSpace(text[pos]))
-            ++pos;
-        return pos == length;
+        return ParseTail(text.get(), parsed.End, length, today, doc);
     }
-    return false;
+    return {};
 }
 
 } // namespace
@@ -139,15 +172,22 @@ std::optional<TDocument> ParseInPieces(const TFileRanges& file, const TParallelO
 
     const TDate today = ::Today(); // one day for entries without one, in every piece
     std::vector<TDocument> docs(count);
-    const std::unique_ptr<bool[]> proved(new bool[count]());
+    std::vector<TPieceOutcome> outcomes(count);
     RunInParallel(count, [&](size_t i) {
         const TPieceKind kind = i == 0 ? pkFirst : i + 1 == count ? pkLast : pkMiddle;
-        proved[i] = ParsePiece(file, pieces[i].Begin, pieces[i].End, kind, today, docs[i]);
+        outcomes[i] = ParsePiece(file, pieces[i].Begin, pieces[i].End, kind, today, docs[i]);
     });
-    if (!std::all_of(proved.get(), proved.get() + count, [](bool ok) { return ok; }))
+    if (!std::all_of(outcomes.begin(), outcomes.end(),
+                     [](const TPieceOutcome& piece) { return piece.Proved; }))
+        return std::nullopt;
+    // A member both before the entries and after them: the first counts,
+    // which the whole parse decides.
+    if ((outcomes.front().RootMembers & outcomes.back().RootMembers) != 0)
         return std::nullopt;
 
     TDocument& doc = docs[0];
+    if (outcomes.back().RootMembers != 0)
+        doc.Budgets = std::move(docs.back().Budgets);
     doc.Pieces = count;
     size_t total = 0;
     for (const TDocument& piece : docs)
