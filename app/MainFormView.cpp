@@ -57,7 +57,7 @@ void TMainForm::Refresh(const TExpense* select) {
     FList->SetEmptyTexts(slice.EmptyTitle, slice.EmptyHint);
     FList->SetItems(slice.Visible, select);
 
-    const TStatCards cards = BuildStatCards(slice, FView.ShowIncome, FStore.Currency);
+    const TStatCards cards = BuildStatCards(slice, FView, FStore);
     for (size_t i = 0; i < cards.size(); ++i)
         FCards[i]->SetData(cards[i].Icon, cards[i].Accent(), cards[i].Title, cards[i].Value,
                            cards[i].Subtitle);
@@ -69,8 +69,8 @@ void TMainForm::RebuildCategoryNav(const TCategoryNav& nav) {
         if (row.IsHeader)
             FCategoryNav->AddHeader(row.Caption);
         else
-            FCategoryNav->AddItem(row.Caption, row.Key, row.Icon, row.Badge, row.HasMenu,
-                                  row.Color);
+            FCategoryNav->AddItem(row.Caption, row.Key, row.Icon, row.Badge, row.HasMenu, row.Color,
+                                  {row.BudgetSpent, row.Budget, row.BudgetName});
     }
     FCategoryNav->SelectKey(QString::fromStdString(nav.SelectedKey));
     // A filter no row has (a deleted category) falls back to the list's

@@ -726,6 +726,30 @@ constexpr const char* kTexts[] = {
     "Search incomes",
     "Kërko të ardhura",
     "ابحث في الدخل",
+    // 177 sMonthlyBudget
+    "Monthly budget",
+    "Buxheti mujor",
+    "الميزانية الشهرية",
+    // 178 sTotalMonthlyBudget
+    "Total monthly budget",
+    "Buxheti mujor total",
+    "الميزانية الشهرية الإجمالية",
+    // 179 sNoBudget
+    "No budget",
+    "Pa buxhet",
+    "بلا ميزانية",
+    // 180 sBudgetSpentOf: what was spent, then the budget
+    "%s of %s",
+    "%s nga %s",
+    "%s من %s",
+    // 181 sBudgetLeft: the budget, then what is left of it
+    "of %s \u00B7 %s left",
+    "nga %s \u00B7 mbeten %s",
+    "من %s \u00B7 المتبقي %s",
+    // 182 sBudgetOver: the budget, then how far it is exceeded
+    "of %s \u00B7 %s over",
+    "nga %s \u00B7 %s mbi buxhetin",
+    "من %s \u00B7 تجاوز بمقدار %s",
 };
 
 static_assert(sizeof(kTexts) / sizeof(kTexts[0]) == kStrCount * kLanguageCount);
