@@ -216,14 +216,23 @@ TImportCounts TStore::ImportLists(const TStore& source, bool replaceAll,
 void TStore::ImportBudgets(const TStore& source,
                            const std::unordered_map<int32_t, const TCategory*>& categoryMap) {
     // A budget already set here stays (a replace cleared them all first);
-    // the first source budget that lands on a category decides.
+    // the first source budget that lands on a category decides. An id
+    // stands for the first category that has it, as FindCategory says, so
+    // a budget lands only where that one is an expense category (a
+    // hand-made file may give two categories one id).
+    std::unordered_map<int32_t, bool> firstIsIncome;
+    for (const TCategory& c : Categories)
+        firstIsIncome.try_emplace(c.Id, c.IsIncome);
     for (const auto& [id, amount] : source.Budgets) {
         if (id == kTotalBudget) {
             Budgets.try_emplace(kTotalBudget, amount);
             continue;
         }
         const auto found = categoryMap.find(id);
-        if (found != categoryMap.end() && !found->second->IsIncome)
-            Budgets.try_emplace(found->second->Id, amount);
+        if (found == categoryMap.end())
+            continue;
+        const int32_t target = found->second->Id;
+        if (target != kTotalBudget && !firstIsIncome.at(target))
+            Budgets.try_emplace(target, amount);
     }
 }

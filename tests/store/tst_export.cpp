@@ -631,6 +631,11 @@ private slots:
             << QStringList{"Car=300", "Rent=500", "food=400", "total=900"};
         QTest::newRow("replace by a file without budgets")
             << Doc(ours, {}, 4, R"({"0":10,"1":20})") << Doc(theirs, {}) << true << QStringList{};
+        // Two of our categories share an id; the first of them, an income
+        // category, is what the id names, so no budget lands there.
+        QTest::newRow("a shared id that names an income category")
+            << Doc({Cat(3, "expense", "Zed"), Cat(3, "income", "Alpha")}, {})
+            << Doc({Cat(7, "expense", "Zed")}, {}, 8, R"({"7":300})") << false << QStringList{};
         // Two categories of one name: the first source budget decides.
         QTest::newRow("two source budgets on one category")
             << Doc(ours, {})
