@@ -273,6 +273,9 @@ std::unique_ptr<TStore> ModelImport(const TStore& before, const TStore& source, 
         const TCategory* from = id == kTotalBudget ? nullptr : source.FindCategory(id);
         const TCategory* to =
             from ? store->FindCategoryByName(from->Name, from->IsIncome) : nullptr;
+        // A category without an id (0) holds none: 0 is the total's key.
+        if (to && to->Id == kTotalBudget)
+            continue;
         const int32_t target = to ? to->Id : kTotalBudget;
         if ((to || id == kTotalBudget) && store->BudgetOf(target) == 0)
             store->SetBudget(target, amount);
