@@ -12,10 +12,12 @@ void TMainForm::CmdNewCategory() {
     category.Id = -1;
     category.Icon = "tag";
     category.IsIncome = FView.ShowIncome;
-    if (!TCategoryDialog::Execute(this, FStore, category, true))
+    int64_t budget = 0;
+    if (!TCategoryDialog::Execute(this, FStore, category, true, &budget))
         return;
     const int32_t id =
         FStore.AddCategory(category.Name, category.Icon, category.Color, category.IsIncome).Id;
+    FStore.SetBudget(id, budget);
     SaveStore();
     // The view moves to the new, still empty category.
     FView.CategoryFilter = CategoryKey(id);
@@ -29,7 +31,8 @@ void TMainForm::CmdEditCategory() {
         return;
     TCategory copy;
     copy.Assign(*category);
-    if (!TCategoryDialog::Execute(this, FStore, copy, false))
+    int64_t budget = 0;
+    if (!TCategoryDialog::Execute(this, FStore, copy, false, &budget))
         return;
     // Looked up again: nothing is held across the dialog's loop.
     TCategory* target = FStore.FindCategory(copy.Id);
@@ -38,6 +41,9 @@ void TMainForm::CmdEditCategory() {
     target->Name = copy.Name;
     target->Icon = copy.Icon;
     target->Color = copy.Color;
+    // Id 0 is the total's key: a category without an id keeps no budget.
+    if (copy.Id != kTotalBudget)
+        FStore.SetBudget(copy.Id, budget);
     // The name may have changed, and the list is kept in name order.
     FStore.SortCategories();
     SaveStore();

@@ -10,7 +10,8 @@
 void TMainForm::CmdSettings() {
     if (!FSignedIn)
         return;
-    TSettingsChoice choice{ActiveLanguage(), FStore.Currency, FStore.Dark, FStore.HighContrast};
+    TSettingsChoice choice{ActiveLanguage(), FStore.Currency, FStore.Dark, FStore.HighContrast,
+                           FStore.BudgetOf(kTotalBudget)};
     bool dataChanged = false;
     const bool saved = TSettingsDialog::Execute(this, FStore, choice, dataChanged);
 
@@ -38,6 +39,7 @@ void TMainForm::CmdSettings() {
     if (dataChanged)
         forgetOldData();
     FStore.Currency = choice.Currency;
+    FStore.SetBudget(kTotalBudget, choice.TotalBudget);
     if (choice.Dark != FStore.Dark || choice.HighContrast != FStore.HighContrast) {
         FStore.Dark = choice.Dark;
         FStore.HighContrast = choice.HighContrast;

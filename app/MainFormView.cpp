@@ -63,7 +63,7 @@ void TMainForm::Refresh(const TExpense* select) {
                            slice.EmptyHint, FStore.Currency);
     ShowContentView();
 
-    const TStatCards cards = BuildStatCards(slice, FView.ShowIncome, FStore.Currency);
+    const TStatCards cards = BuildStatCards(slice, FView, FStore);
     for (size_t i = 0; i < cards.size(); ++i)
         FCards[i]->SetData(cards[i].Icon, cards[i].Accent(), cards[i].Title, cards[i].Value,
                            cards[i].Subtitle);
@@ -77,8 +77,8 @@ void TMainForm::RebuildCategoryNav(const TCategoryNav& nav) {
         if (row.IsHeader)
             FCategoryNav->AddHeader(row.Caption);
         else
-            FCategoryNav->AddItem(row.Caption, row.Key, row.Icon, row.Badge, row.HasMenu,
-                                  row.Color);
+            FCategoryNav->AddItem(row.Caption, row.Key, row.Icon, row.Badge, row.HasMenu, row.Color,
+                                  {row.BudgetSpent, row.Budget, row.BudgetName});
     }
     FCategoryNav->SelectKey(QString::fromStdString(nav.SelectedKey));
     // A filter no row has (a deleted category) falls back to the list's

@@ -24,6 +24,15 @@ constexpr int kListTop = 4;
 constexpr int kListBottom = 4;
 constexpr int kHeaderHeight = 34;
 constexpr int kRowHeight = 36;
+// A row with a budget bar: a plain row, then below its highlight the bar,
+// 4 thick with round ends, from the caption's left to the badge's right.
+// Outside the highlight the bar always stands on the list's own colour.
+constexpr int kBudgetRowHeight = 46;
+constexpr int kBudgetBarTop = 37;
+constexpr int kBudgetBarThickness = 4;
+// The share of the limit from which the bar warns, as a fraction.
+constexpr int64_t kWarnNumerator = 4;
+constexpr int64_t kWarnDenominator = 5;
 
 // The rounded highlight behind the selected or hovered row.
 constexpr int kHighlightInsetX = 10;
@@ -80,7 +89,7 @@ public:
     QString RowText(int row, QAccessible::Text t) const override {
         const TNavItem& item = List()->Items()[row];
         if (t == QAccessible::Name)
-            return item.Caption;
+            return item.Budget.Name.isEmpty() ? item.Caption : item.Budget.Name;
         if (t == QAccessible::Description)
             return item.Badge;
         return {};
@@ -140,7 +149,8 @@ void TNavList::AddHeader(const QString& caption) {
 }
 
 void TNavList::AddItem(const QString& caption, const QString& key, TIconKind icon,
-                       const QString& badge, bool hasMenu, const QColor& color) {
+                       const QString& badge, bool hasMenu, const QColor& color,
+                       const TNavBudget& budget) {
     TNavItem item;
     item.Caption = caption;
     item.Key = key;
@@ -148,6 +158,7 @@ void TNavList::AddItem(const QString& caption, const QString& key, TIconKind ico
     item.Color = color;
     item.Icon = icon;
     item.HasMenu = hasMenu;
+    item.Budget = budget;
     FItems.push_back(std::move(item));
     update();
 }
@@ -227,8 +238,36 @@ void TNavList::NotifyAccessibleRowFocus() {
 }
 
 int TNavList::ItemHeight(int index) const {
+    if (index < 0 || index >= Count())
+        return Scale(kRowHeight);
+    const TNavItem& item = FItems[index];
+    if (item.IsHeader)
+        return Scale(kHeaderHeight);
+    return Scale(item.Budget.Limit > 0 ? kBudgetRowHeight : kRowHeight);
+}
+
+int TNavList::BandHeight(int index) const {
     const bool header = index >= 0 && index < Count() && FItems[index].IsHeader;
-    return Scale(header ? kHeaderHeight : kRowHeight);
+    return header ? ItemHeight(index) : Scale(kRowHeight);
+}
+
+QRect TNavList::BudgetBarRect(int index) const {
+    if (index < 0 || index >= Count() || FItems[index].IsHeader || FItems[index].Budget.Limit <= 0)
+        return {};
+    const int left = Scale(kCaptionLeft);
+    return QRect(left, ItemTop(index) + Scale(kBudgetBarTop),
+                 width() - Scale(kBadgeRightInset) - left, Scale(kBudgetBarThickness));
+}
+
+TPaletteRole TNavList::BudgetRole(const TNavBudget& budget) {
+    // In 128 bits: the spending and the limit may be any 64-bit amounts.
+    const __int128 spent = budget.Spent;
+    const __int128 limit = budget.Limit;
+    if (spent > limit)
+        return prDanger;
+    if (spent * kWarnDenominator >= limit * kWarnNumerator)
+        return prWarning;
+    return prAccent;
 }
 
 int TNavList::ContentTop(int index) const {
@@ -312,7 +351,7 @@ TNavRowTexts TNavList::RowTexts(int index) const {
     const TNavItem& item = FItems[index];
     const int w = width();
     const int t = ItemTop(index);
-    const int h = ItemHeight(index);
+    const int h = BandHeight(index);
     if (item.IsHeader) {
         const int textTop = t + Scale(kHeaderTextTopOffset);
         texts.Caption =
@@ -562,8 +601,10 @@ void TNavList::PaintRowShapes(QPainter& layer, int index, float t, float h) cons
 
     // With the focus, the ring takes the highlight's outline and the
     // highlight itself moves inside the ring and its gap.
+    // A row with a bar has the highlight of a plain row; the bar is below it.
     const float x1 = Scale(kHighlightInsetX), x2 = w - Scale(kHighlightInsetX);
-    const float y1 = t + Scale(kHighlightInsetY), y2 = t + h - Scale(kHighlightInsetY);
+    const float y1 = t + Scale(kHighlightInsetY),
+                y2 = t + BandHeight(index) - Scale(kHighlightInsetY);
     const float radius = Scale(kHighlightRadius);
     const bool ring = hasFocus() && index == FocusRow();
     const float inset = ring ? FocusRingRoom() : 0.0f;
@@ -574,6 +615,8 @@ void TNavList::PaintRowShapes(QPainter& layer, int index, float t, float h) cons
                       Palette(selected ? prAccentSoft : prSurfaceAlt));
     }
 
+    // The icon, the tile and the more-button stand in the band above the bar.
+    h = BandHeight(index);
     if (item.Color.isValid()) {
         const float tile = Scale(kTileSize);
         FillRoundRect(layer, Scale(kTileLeft), t + (h - tile) * 0.5f, Scale(kTileLeft) + tile,
@@ -598,6 +641,24 @@ void TNavList::PaintRowShapes(QPainter& layer, int index, float t, float h) cons
         DrawIcon(layer, ikMore, left + Scale(kMoreIconInset), t + (h - size) * 0.5f, size,
                  Palette(prText));
     }
+    PaintBudgetBar(layer, index);
+}
+
+void TNavList::PaintBudgetBar(QPainter& layer, int index) const {
+    const QRect track = BudgetBarRect(index);
+    if (track.isNull())
+        return;
+    const TNavBudget& budget = FItems[index].Budget;
+    const float half = track.height() * 0.5f;
+    FillRoundRect(layer, track.left(), track.top(), track.left() + track.width(),
+                  track.top() + track.height(), half, Palette(prBorder));
+    if (budget.Spent <= 0)
+        return;
+    const double share = std::min(1.0, double(budget.Spent) / double(budget.Limit));
+    // At least a round dot, so that any spending shows.
+    const float fill = std::max(float(track.width() * share), float(track.height()));
+    FillRoundRect(layer, track.left(), track.top(), track.left() + fill,
+                  track.top() + track.height(), half, Palette(BudgetRole(budget)));
 }
 
 void TNavList::PaintRowTexts(QPainter& canvas, int index) const {

@@ -26,14 +26,26 @@
 #include "controls/ThemedControl.h"
 #include "theme/Fonts.h"
 #include "theme/Icons.h"
+#include "theme/Palette.h"
 
 #include <QColor>
 #include <QPoint>
 #include <QRect>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
+
+// A row's budget bar: how much of its limit is spent. Drawn in the accent
+// colour, from 80 % in the warning colour and in the danger colour once the
+// spending is over the limit. The name replaces the row's caption for
+// assistive tools, so it says the figures the bar shows.
+struct TNavBudget {
+    int64_t Spent = 0;
+    int64_t Limit = 0; // 0: no bar
+    QString Name;
+};
 
 // One row of the list.
 struct TNavItem {
@@ -44,6 +56,7 @@ struct TNavItem {
     TIconKind Icon = ikNone;
     bool IsHeader = false;
     bool HasMenu = false; // more-button on hover, raises OnItemMenu
+    TNavBudget Budget;    // a taller row with a bar under the caption
 };
 
 // Where a row's texts go, in the list's left-to-right coordinates with the
@@ -84,7 +97,7 @@ public:
     // Appends a selectable row and repaints. An invalid colour means a plain
     // icon without a tile.
     void AddItem(const QString& caption, const QString& key, TIconKind icon, const QString& badge,
-                 bool hasMenu, const QColor& color = QColor());
+                 bool hasMenu, const QColor& color = QColor(), const TNavBudget& budget = {});
 
     int ItemIndex() const { return FItemIndex; }
     // An index outside the rows selects nothing (-1); a header is ignored; a
@@ -115,6 +128,10 @@ public:
     int RowAt(int y) const;
     // Where row i's caption and badge are drawn now (TNavRowTexts).
     TNavRowTexts RowTexts(int index) const;
+    // Where row i's budget bar is drawn now: its whole track; null without a bar.
+    QRect BudgetBarRect(int index) const;
+    // The palette role of a bar's fill for that spending against that limit.
+    static TPaletteRole BudgetRole(const TNavBudget& budget);
 
     // Scrolling: how far the rows are moved up, how tall they are together
     // with their margins, and the scrollbar's thumb (none while they fit).
@@ -176,8 +193,12 @@ private:
     // Whether row i currently shows its more-button (and hides its badge).
     bool ShowsMoreButton(int index) const;
     void SetHover(int index, bool menuHot);
+    // The height of row i's band of icon, caption and badge: the row's
+    // height, less the bar's room in a row with a bar.
+    int BandHeight(int index) const;
     // Row i with top t and height h.
     void PaintRowShapes(QPainter& layer, int index, float t, float h) const;
+    void PaintBudgetBar(QPainter& layer, int index) const;
     void PaintRowTexts(QPainter& canvas, int index) const;
 
     std::vector<TNavItem> FItems;

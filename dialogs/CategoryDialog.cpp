@@ -5,6 +5,7 @@
 #include "controls/InputFrame.h"
 #include "controls/SwatchPicker.h"
 #include "dialogs/CategoryPreview.h"
+#include "lang/AmountText.h"
 #include "store/Store.h"
 #include "theme/Icons.h"
 #include "theme/Palette.h"
@@ -34,6 +35,15 @@ constexpr int kColorCaptionTop = 398;
 constexpr int kColorTop = 420;
 constexpr int kColorHeight = 76;
 constexpr int kErrorTop = 504;
+// An expense category's budget row comes before the error line.
+constexpr int kBudgetCaptionTop = 504;
+constexpr int kBudgetTop = 526;
+constexpr int kBudgetHeight = 42;
+constexpr int kBudgetWidth = 200;
+constexpr int kBudgetCurrencyGap = 10;
+constexpr int kBudgetCurrencyWidth = 80;
+constexpr int kBudgetErrorTop = 578;
+constexpr int kBudgetCurrencyPt = 11;
 // A category name holds at most this many characters.
 constexpr int kNameMaxLength = 40;
 
@@ -77,8 +87,27 @@ TCategoryDialog::TCategoryDialog(QWidget* owner, const TStore& store, const TCat
     FSwatchPicker = new TSwatchPicker(this);
     PlacePicker(FSwatchPicker, kLeft, kColorTop, kContentWidth, kColorHeight);
 
-    FErrorLabel = AddErrorLabel(kErrorTop, kContentWidth);
-    FitClientHeight(kErrorTop);
+    int errorTop = kErrorTop;
+    if (!FIsIncome) {
+        AddCaptionLine(UiText(sMonthlyBudget), kBudgetCaptionTop, kContentWidth);
+        FBudgetEdit = new TInputFrame(this, ikWallet, false, false);
+        FBudgetEdit->setGeometry(Scale(kLeft), Scale(kBudgetTop), Scale(kBudgetWidth),
+                                 Scale(kBudgetHeight));
+        FBudgetEdit->SetPlaceholder(UiText(sNoBudget));
+        FBudgetEdit->Edit()->setAccessibleName(UiText(sMonthlyBudget));
+        AddLabel(QString::fromStdString(store.Currency), kLeft + kBudgetWidth + kBudgetCurrencyGap,
+                 kBudgetTop, kBudgetCurrencyWidth, kBudgetHeight,
+                 TTextStyle(kBudgetCurrencyPt, prTextMuted).Bold());
+        // Id 0 is the total's key, never a category's budget.
+        const int64_t budget = category.Id != kTotalBudget ? store.BudgetOf(category.Id) : 0;
+        if (budget > 0)
+            FBudgetEdit->SetText(QString::fromStdString(AmountText(budget)));
+        connect(FBudgetEdit->Edit(), &QLineEdit::textEdited, this,
+                [this] { FErrorLabel->SetCaption(QString()); });
+        errorTop = kBudgetErrorTop;
+    }
+    FErrorLabel = AddErrorLabel(errorTop, kContentWidth);
+    FitClientHeight(errorTop);
     AddButtons(
         UiText(sSave), bkPrimary, [this](QObject*) { Validate(); }, true);
     StyleOkButtonWithCheck();
@@ -103,14 +132,17 @@ TCategoryDialog::TCategoryDialog(QWidget* owner, const TStore& store, const TCat
     FNameEdit->Edit()->setFocus(Qt::OtherFocusReason);
 }
 
-bool TCategoryDialog::Execute(QWidget* owner, const TStore& store, TCategory& category,
-                              bool isNew) {
+bool TCategoryDialog::Execute(QWidget* owner, const TStore& store, TCategory& category, bool isNew,
+                              int64_t* budget) {
     // The owner may go away while the dialog runs (it then takes the dialog
     // with it), hence the guarded pointer.
     QPointer<TCategoryDialog> dialog = new TCategoryDialog(owner, store, category, isNew);
     const bool saved = dialog->exec() == mrOk && dialog;
-    if (saved)
+    if (saved) {
         dialog->WriteResult(category);
+        if (budget)
+            *budget = dialog->BudgetResult();
+    }
     delete dialog.data();
     return saved;
 }
@@ -133,6 +165,13 @@ void TCategoryDialog::WriteResult(TCategory& category) const {
     category.Color = ColorToHex(ColorInEffect()).toStdString();
 }
 
+int64_t TCategoryDialog::BudgetResult() const {
+    int64_t amount = 0;
+    if (FBudgetEdit && !ParseAmountText(FBudgetEdit->Text().toStdString(), amount))
+        return 0;
+    return std::max<int64_t>(amount, 0);
+}
+
 void TCategoryDialog::UpdatePreview() {
     if (!FPreview || !FIconPicker || !FSwatchPicker)
         return;
@@ -145,18 +184,26 @@ void TCategoryDialog::UpdatePreview() {
 void TCategoryDialog::Validate() {
     const QString name = TrimmedName();
     if (name.isEmpty()) {
-        Refuse(sCannotBeEmpty);
+        Refuse(sCannotBeEmpty, FNameEdit);
         return;
     }
     const TCategory* taken = FStore.FindCategoryByName(name.toStdString(), FIsIncome);
     if (taken && taken->Id != FCategoryId) {
-        Refuse(sErrNameTaken);
+        Refuse(sErrNameTaken, FNameEdit);
+        return;
+    }
+    // Empty is no budget; anything typed must be an amount above 0, as an
+    // entry's amount must.
+    int64_t budget = 0;
+    if (FBudgetEdit && !TrimName(FBudgetEdit->Text().toStdString()).empty() &&
+        (!ParseAmountText(FBudgetEdit->Text().toStdString(), budget) || budget <= 0)) {
+        Refuse(sErrAmount, FBudgetEdit);
         return;
     }
     done(mrOk);
 }
 
-void TCategoryDialog::Refuse(TStr message) {
+void TCategoryDialog::Refuse(TStr message, TInputFrame* field) {
     FErrorLabel->SetCaption(UiText(message));
-    FNameEdit->FocusEditor();
+    field->FocusEditor();
 }

@@ -6,6 +6,7 @@
 #include "dialogs/DataFlows.h"
 #include "dialogs/LoginDialog.h"
 #include "dialogs/SettingsDialog_p.h"
+#include "lang/AmountText.h"
 #include "lang/Version.h"
 #include "lang/Website.h"
 #include "store/Store.h"
@@ -33,10 +34,17 @@ constexpr int kChipWidth = 136;
 constexpr int kChipHeight = 36;
 constexpr int kCurrencyWidth = 200;
 constexpr int kCurrencyMaxLength = 8;
+
 constexpr int kToggleHeight = 28;
 // The two toggles share a row, each in half of it.
 constexpr int kToggleWidth = 200;
 constexpr int kSecondToggleLeft = kContentLeft + kContentWidth - kToggleWidth;
+// The total budget beside the currency; its caption lines up as the
+// first's does (2 in from the field), its error in the gap below it.
+constexpr int kSecondCaptionLeft = kSecondToggleLeft + 2;
+constexpr int kBudgetErrorOffset = 43;
+constexpr int kBudgetErrorHeight = 17;
+constexpr int kBudgetErrorSizePt = 8;
 constexpr int kAccountHeight = 22;
 constexpr int kActionHeight = 40;
 constexpr int kActionGap = 10; // between the export and import buttons
@@ -73,6 +81,18 @@ TModernButton* AddActionButton(QWidget* dialog, const char* name, TIconKind icon
     return button;
 }
 
+// A field half the content wide, named for its caption line: the
+// placeholder only gives an example.
+TInputFrame* AddHalfField(QWidget* dialog, const char* name, TIconKind icon, int left, int top,
+                          TStr placeholder, TStr caption) {
+    auto* field = new TInputFrame(dialog, icon, false, false);
+    field->setObjectName(QString::fromLatin1(name));
+    field->setGeometry(Scale(left), Scale(top), Scale(kCurrencyWidth), field->height());
+    field->SetPlaceholder(UiText(placeholder));
+    field->Edit()->setAccessibleName(UiText(caption));
+    return field;
+}
+
 } // namespace
 
 TSettingsDialog::TSettingsDialog(QWidget* owner, TStore& store, const TSettingsChoice& choice)
@@ -98,20 +118,29 @@ TSettingsDialog::TSettingsDialog(QWidget* owner, TStore& store, const TSettingsC
     }
     y += 56;
 
-    AddCaptionLine(UiText(sCurrency), y, kContentWidth);
+    // The currency and the total budget share a row, each in half of it.
+    AddCaptionLine(UiText(sCurrency), y, kToggleWidth);
+    AddCaptionLine(UiText(sTotalMonthlyBudget), y, kToggleWidth)
+        ->move(Scale(kSecondCaptionLeft), Scale(y));
     y += kCaptionToField;
-    FCurrencyEdit = new TInputFrame(this, ikWallet, false, false);
-    FCurrencyEdit->setObjectName(QString::fromLatin1(settingsparts::kCurrencyEdit));
-    FCurrencyEdit->setGeometry(Scale(kContentLeft), Scale(y), Scale(kCurrencyWidth),
-                               FCurrencyEdit->height());
-    FCurrencyEdit->SetPlaceholder(UiText(sCurrencyHint));
-    // The placeholder only gives an example; the caption says what it is.
-    FCurrencyEdit->Edit()->setAccessibleName(UiText(sCurrency));
+    FCurrencyEdit = AddHalfField(this, settingsparts::kCurrencyEdit, ikWallet, kContentLeft, y,
+                                 sCurrencyHint, sCurrency);
     const QString incoming = QString::fromStdString(choice.Currency);
     // A longer symbol can only come from the file; cutting it here would
     // change it on Save although the user never touched it.
     FCurrencyEdit->Edit()->setMaxLength(std::max(kCurrencyMaxLength, int(incoming.size())));
     FCurrencyEdit->SetText(incoming);
+
+    FBudgetEdit = AddHalfField(this, settingsparts::kBudgetEdit, ikChart, kSecondToggleLeft, y,
+                               sNoBudget, sTotalMonthlyBudget);
+    ShowTotalBudget(choice.TotalBudget);
+    // Its error stands in the gap below it.
+    TTextLabel* budgetError =
+        AddLabel(QString(), kSecondToggleLeft, y + kBudgetErrorOffset, kToggleWidth,
+                 kBudgetErrorHeight, TTextStyle(kBudgetErrorSizePt, prDanger));
+    budgetError->setObjectName(QString::fromLatin1(settingsparts::kBudgetError));
+    FBudgetError.SetLabel(budgetError);
+    connect(FBudgetEdit->Edit(), &QLineEdit::textEdited, this, [this] { FBudgetError.Clear(); });
     y += 62;
 
     FDarkToggle = new TToggleSwitch(UiText(sDarkTheme), this);
@@ -185,7 +214,16 @@ bool TSettingsDialog::Execute(QWidget* owner, TStore& store, TSettingsChoice& ch
 }
 
 TSettingsChoice TSettingsDialog::Choice() const {
-    return {FLanguage, Currency(), FDarkToggle->Checked(), FHighContrastToggle->Checked()};
+    return {FLanguage, Currency(), FDarkToggle->Checked(), FHighContrastToggle->Checked(),
+            std::max<int64_t>(TotalBudget(), 0)};
+}
+
+int64_t TSettingsDialog::TotalBudget() const {
+    const std::string text = FBudgetEdit->Text().toStdString();
+    if (TrimName(text).empty())
+        return 0;
+    int64_t amount = 0;
+    return ParseAmountText(text, amount) && amount > 0 ? amount : -1;
 }
 
 std::string TSettingsDialog::Currency() const {
@@ -203,6 +241,10 @@ void TSettingsDialog::SaveClicked() {
         FCurrencyEdit->FocusEditor();
         return;
     }
+    if (TotalBudget() < 0) {
+        FBudgetError.Show(UiText(sErrAmount), FBudgetEdit);
+        return;
+    }
     done(mrOk);
 }
 
@@ -213,6 +255,15 @@ void TSettingsDialog::ChangeLoginClicked() {
 }
 
 void TSettingsDialog::ImportClicked() {
-    if (RunImportFlow(this, FStore))
-        FDataChanged = true;
+    if (!RunImportFlow(this, FStore))
+        return;
+    FDataChanged = true;
+    // A merge may have brought a total budget and a replace taken the
+    // file's: Save keeps what the import left unless the user types again.
+    ShowTotalBudget(FStore.BudgetOf(kTotalBudget));
+}
+
+void TSettingsDialog::ShowTotalBudget(int64_t budget) {
+    FBudgetEdit->SetText(budget > 0 ? QString::fromStdString(AmountText(budget)) : QString());
+    FBudgetError.Clear();
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TSettingsDialog: what is configured rather than recorded. The UI language,
-// the currency symbol, the dark theme and the high contrast are only chosen
+// the currency symbol, the total monthly budget, the dark theme and the high
+// contrast are only chosen
 // here and handed back, for the caller to apply on Save. The account and data actions (a new
 // login, export, import) run at once from their buttons and stay done even
 // when the dialog is cancelled afterwards; the dialog reports whether the
@@ -10,7 +11,10 @@
 #include "dialogs/ThemedDialog.h"
 #include "lang/Language.h"
 
+#include "controls/FieldError.h"
+
 #include <array>
+#include <cstdint>
 #include <string>
 
 class TInputFrame;
@@ -23,6 +27,7 @@ struct TSettingsChoice {
     std::string Currency;
     bool Dark = false;
     bool HighContrast = false;
+    int64_t TotalBudget = 0; // the total monthly budget; 0: none
 };
 
 class TSettingsDialog : public TThemedDialog {
@@ -45,11 +50,15 @@ public:
 
 private:
     std::string Currency() const;
+    // The typed total budget: 0 when empty; -1 when it is no amount above 0.
+    int64_t TotalBudget() const;
     void LanguageChipClicked(TLanguage language);
-    // Save: only a currency that is not blank closes the dialog.
+    // Save: only a currency that is not blank and a total budget that is
+    // empty or an amount above 0 close the dialog.
     void SaveClicked();
     void ChangeLoginClicked();
     void ImportClicked();
+    void ShowTotalBudget(int64_t budget);
 
     TStore& FStore;
     TLanguage FLanguage = lgEnglish;
@@ -57,5 +66,7 @@ private:
     TInputFrame* FCurrencyEdit = nullptr;
     TToggleSwitch* FDarkToggle = nullptr;
     TToggleSwitch* FHighContrastToggle = nullptr;
+    TInputFrame* FBudgetEdit = nullptr;
+    TFieldError FBudgetError;
     bool FDataChanged = false;
 };

@@ -9,6 +9,8 @@ namespace settingsparts {
 // Followed by the language's index: "settingsLanguage0" ... "settingsLanguage2".
 inline constexpr char kLanguageChipPrefix[] = "settingsLanguage";
 inline constexpr char kCurrencyEdit[] = "settingsCurrency";
+inline constexpr char kBudgetEdit[] = "settingsBudget";
+inline constexpr char kBudgetError[] = "settingsBudgetError";
 inline constexpr char kDarkToggle[] = "settingsDark";
 inline constexpr char kHighContrastToggle[] = "settingsHighContrast";
 inline constexpr char kAccountLabel[] = "settingsAccount";

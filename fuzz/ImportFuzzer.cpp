@@ -20,6 +20,10 @@
 //   leaves every source entry and template in the store and creates a
 //   category only for a name missing in its kind; merging the same source
 //   again imports and creates nothing;
+// - a merge keeps every budget of the store and adds the source's where the
+//   category of the same name (or the total) has none; a replace takes the
+//   source's budgets; every budget belongs to the total or an expense
+//   category;
 // - a replace keeps the login and settings, holds exactly the source's
 //   entries and templates in order, each in a category of the name its source
 //   category had, and one category per name and kind of the source; merging
@@ -102,6 +106,7 @@ std::unique_ptr<TStore> CopyOf(const TStore& store) {
         copy->Entries.Add(std::make_unique<TExpense>(e));
     for (const TRecurring& r : store.Recurring)
         copy->Recurring.Add(std::make_unique<TRecurring>(r));
+    copy->Budgets = store.Budgets;
     return copy;
 }
 
@@ -133,7 +138,8 @@ bool SameRecurring(const TRecurring& a, const TRecurring& b) {
 // fresh mapping each time and would dominate a run.
 bool SameStore(const TStore& a, const TStore& b) {
     if (a.NextId != b.NextId || !SameSettings(a, b) || a.CategoryCount() != b.CategoryCount() ||
-        a.EntryCount() != b.EntryCount() || a.Recurring.size() != b.Recurring.size())
+        a.EntryCount() != b.EntryCount() || a.Recurring.size() != b.Recurring.size() ||
+        a.Budgets != b.Budgets)
         return false;
     for (size_t i = 0; i < a.Recurring.size(); ++i)
         if (!SameRecurring(a.Recurring[i], b.Recurring[i]))
@@ -249,6 +255,16 @@ void CheckNextId(const TStore& store) {
     FuzzCheck(used.empty() || *used.rbegin() < store.NextId, "NextId lies above every id");
 }
 
+// Every budget is the total or an expense category's, within its range.
+void CheckBudgets(const TStore& store) {
+    for (const auto& [id, amount] : store.Budgets) {
+        const TCategory* category = id == kTotalBudget ? nullptr : store.FindCategory(id);
+        FuzzCheck(id == kTotalBudget || (category && !category->IsIncome),
+                  "a budget belongs to the total or an expense category");
+        FuzzCheck(amount > 0 && amount <= kMaxBudget, "a budget lies within its range");
+    }
+}
+
 void CheckCategoryOrder(const TStore& store) {
     FuzzCheck(std::is_sorted(store.Categories.begin(), store.Categories.end(),
                              [](const TCategory& a, const TCategory& b) {
@@ -288,6 +304,21 @@ std::unique_ptr<TStore> ModelImport(const TStore& before, const TStore& source, 
             store->AddCategory(c.Name, c.Icon, c.Color, c.IsIncome);
             ++counts.Created;
         }
+    }
+    // Budgets: each source budget, in id order, lands on the category of
+    // its category's name unless that one has a budget already.
+    if (replaceAll)
+        store->Budgets.clear();
+    for (const auto& [id, amount] : source.Budgets) {
+        const TCategory* from = id == kTotalBudget ? nullptr : source.FindCategory(id);
+        const TCategory* to =
+            from ? store->FindCategoryByName(from->Name, from->IsIncome) : nullptr;
+        // A category without an id (0) holds none: 0 is the total's key.
+        if (to && to->Id == kTotalBudget)
+            continue;
+        const int32_t target = to ? to->Id : kTotalBudget;
+        if ((to || id == kTotalBudget) && store->BudgetOf(target) == 0)
+            store->SetBudget(target, amount);
     }
     for (const TExpense& s : source.Entries) {
         const TCategory* from = SourceCategory(source, s);
@@ -338,6 +369,11 @@ void CheckMerge(const TStore& before, const TStore& source, const TStore& after,
               "merge: the store gains the created categories");
     FuzzCheck(SameSettings(before, after), "merge keeps the login and settings");
     CheckCategoryOrder(after);
+    CheckBudgets(after);
+    for (const auto& [id, amount] : before.Budgets)
+        FuzzCheck(after.BudgetOf(id) == amount, "merge keeps every budget of the store");
+    if (source.BudgetOf(kTotalBudget) != 0)
+        FuzzCheck(after.BudgetOf(kTotalBudget) != 0, "merge leaves a total budget");
     CheckNextId(after);
 
     // The store's entries stay first and unchanged; its categories keep
@@ -413,6 +449,11 @@ void CheckReplace(const TStore& before, const TStore& source, const TStore& afte
     FuzzCheck(after.CategoryCount() == counts.Created, "replace holds only created categories");
     FuzzCheck(SameSettings(before, after), "replace keeps the login and settings");
     CheckCategoryOrder(after);
+    CheckBudgets(after);
+    FuzzCheck(after.BudgetOf(kTotalBudget) == source.BudgetOf(kTotalBudget),
+              "replace takes the total budget of the source");
+    FuzzCheck(after.Budgets.size() <= source.Budgets.size(),
+              "replace takes no budget the source does not hold");
     CheckNextId(after);
 
     std::set<int32_t> used;

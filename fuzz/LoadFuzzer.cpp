@@ -8,6 +8,8 @@
 // templates it holds then catch up to a fixed day: every occurrence due is
 // made once (none left due, none made twice), and the store with the new
 // entries round-trips too.
+// threads (as large files are), the outcome must be the same. Every budget
+// that loads belongs to the total or an expense category and lies in range.
 //
 // Build:  make fuzz            (binary: build-fuzz/fuzz/fuzz_load)
 // Run:    build-fuzz/fuzz/fuzz_load -max_len=65536 -timeout=10
@@ -82,6 +84,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         (void)store.FindCategoryByName(c.Name, c.IsIncome);
     for (const TExpense& e : store.Entries)
         (void)store.FindCategory(e.CategoryId);
+    for (const auto& [id, amount] : store.Budgets) {
+        const TCategory* category = id == kTotalBudget ? nullptr : store.FindCategory(id);
+        FuzzCheck(id == kTotalBudget || (category && !category->IsIncome),
+                  "a loaded budget belongs to the total or an expense category");
+        FuzzCheck(amount > 0 && amount <= kMaxBudget, "a loaded budget lies within its range");
+    }
     (void)store.AllocateId();
 
     CheckCatchUp(store);

@@ -256,11 +256,17 @@ enum TStr : int {
     sYears,
     sStarts,
     sErrInterval,
+    sMonthlyBudget,
+    sTotalMonthlyBudget,
+    sNoBudget,
+    sBudgetSpentOf,
+    sBudgetLeft,
+    sBudgetOver,
 };
 // The first table's texts, unchanged since: sAppName ... sImportBadFile.
 inline constexpr int kBaseStrCount = sImportBadFile + 1;
 static_assert(kBaseStrCount == 157);
-inline constexpr int kStrCount = sErrInterval + 1;
+inline constexpr int kStrCount = sBudgetOver + 1;
 
 // The selected UI language, program-wide. English until start-up sets it.
 extern TLanguage CurrentLanguage;

@@ -955,6 +955,30 @@ constexpr const char* kTexts[] = {
     "Enter a number from %d to %d.",
     "Shkruani një numër nga %d deri në %d.",
     "أدخل عدداً من %d إلى %d.",
+    // 234 sMonthlyBudget
+    "Monthly budget",
+    "Buxheti mujor",
+    "الميزانية الشهرية",
+    // 235 sTotalMonthlyBudget
+    "Total monthly budget",
+    "Buxheti mujor total",
+    "الميزانية الشهرية الإجمالية",
+    // 236 sNoBudget
+    "No budget",
+    "Pa buxhet",
+    "بلا ميزانية",
+    // 237 sBudgetSpentOf: what was spent, then the budget
+    "%s of %s",
+    "%s nga %s",
+    "%s من %s",
+    // 238 sBudgetLeft: the budget, then what is left of it
+    "of %s \u00B7 %s left",
+    "nga %s \u00B7 mbeten %s",
+    "من %s \u00B7 المتبقي %s",
+    // 239 sBudgetOver: the budget, then how far it is exceeded
+    "of %s \u00B7 %s over",
+    "nga %s \u00B7 %s mbi buxhetin",
+    "من %s \u00B7 تجاوز بمقدار %s",
 };
 
 static_assert(sizeof(kTexts) / sizeof(kTexts[0]) == kStrCount * kLanguageCount);

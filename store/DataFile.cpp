@@ -12,10 +12,33 @@
 #include <algorithm>
 #include <climits>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 namespace {
+
+// The budgets that stand: the total and those of expense categories (the
+// first category of an id decides, as FindCategory does), each from 1 to
+// kMaxBudget. A budget of an income category or of an id that names none
+// is dropped, so none is left to come back with a category of that id.
+std::map<int32_t, int64_t> StandingBudgets(const TOwningList<TCategory>& categories,
+                                           std::map<int32_t, int64_t>&& budgets) {
+    std::unordered_map<int32_t, bool> isIncome;
+    for (const TCategory& c : categories)
+        isIncome.try_emplace(c.Id, c.IsIncome);
+    for (auto it = budgets.begin(); it != budgets.end();) {
+        const auto kind = isIncome.find(it->first);
+        const bool forExpenses =
+            it->first == kTotalBudget || (kind != isIncome.end() && !kind->second);
+        if (forExpenses && it->second > 0 && it->second <= kMaxBudget)
+            ++it;
+        else
+            it = budgets.erase(it);
+    }
+    return std::move(budgets);
+}
 
 void ApplyDocument(TStore& store, TDocument& doc) {
     // Invariant: NextId lies above every id. Computed in 64 bits, held at the
@@ -54,6 +77,7 @@ void ApplyDocument(TStore& store, TDocument& doc) {
     store.Entries.Adopt(std::move(doc.Entries));
     store.Recurring.Adopt(std::move(doc.Recurring));
     store.SortCategories();
+    store.Budgets = StandingBudgets(store.Categories, std::move(doc.Budgets));
 }
 
 // With the data file missing, Load takes a leftover temporary file that is a
@@ -125,6 +149,7 @@ void TStore::Load() {
     Categories.Clear();
     Entries.Clear();
     Recurring.Clear();
+    Budgets.clear();
     NextId = 1;
     FFreeIdScan = {};
 

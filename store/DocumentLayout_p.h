@@ -21,6 +21,7 @@ constexpr std::string_view Exported = "exported";
 constexpr std::string_view Categories = "categories";
 constexpr std::string_view Expenses = "expenses";
 constexpr std::string_view Recurring = "recurring"; // only when not empty
+constexpr std::string_view Budgets = "budgets";
 // "settings".
 constexpr std::string_view Language = "language";
 constexpr std::string_view Dark = "dark";

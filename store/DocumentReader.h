@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,6 +34,8 @@ struct TDocument {
     std::vector<std::unique_ptr<TRecurring>> Recurring;
     // The top-level members read, one bit per member the reader knows.
     uint32_t RootMembers = 0;
+    // "budgets" as read: every id a key names, whatever it names.
+    std::map<int32_t, int64_t> Budgets;
     // How many pieces the text was parsed in (1: whole).
     size_t Pieces = 1;
 };

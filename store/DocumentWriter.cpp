@@ -288,6 +288,20 @@ void PutRecurring(TJsonOut& w, const TRecurring& r) {
     w.EndObject();
 }
 
+// Written only when there is one, so that the file of someone who sets no
+// budget stays as it was before budgets existed. The ids become the keys.
+void PutBudgets(TJsonOut& w, const TStore& store) {
+    if (store.Budgets.empty())
+        return;
+    w.Key(Member::Budgets);
+    w.StartObject();
+    for (const auto& [id, amount] : store.Budgets) {
+        w.Key(std::to_string(id));
+        w.Number(amount);
+    }
+    w.EndObject();
+}
+
 } // namespace
 
 size_t DocumentSizeEstimate(const TStore& store) {
@@ -370,6 +384,7 @@ void WriteDocument(const TStore& store, bool full, const TPieceSink& sink, size_
             PutRecurring(w, r);
         w.EndArray();
     }
+    PutBudgets(w, store);
     w.EndObject();
     Drain(out, sink, 0);
 }

@@ -95,6 +95,7 @@ std::unique_ptr<TStore> CopyOfLists(const TStore& store) {
         copy->Entries.Add(std::make_unique<TExpense>(e));
     for (const TRecurring& r : store.Recurring)
         copy->Recurring.Add(std::make_unique<TRecurring>(r));
+    copy->Budgets = store.Budgets;
     return copy;
 }
 
@@ -140,6 +141,7 @@ TImportCounts TStore::ImportFrom(const TStore& source, bool replaceAll) {
     TFreeIdScan freeIds = FFreeIdScan;
     const size_t entryCount = Entries.size();
     const size_t recurringCount = Recurring.size();
+    std::map<int32_t, int64_t> budgets = Budgets;
     std::vector<const TCategory*> created;
     created.reserve(source.Categories.size());
     TOwningList<TCategory> replacedCategories;
@@ -149,6 +151,7 @@ TImportCounts TStore::ImportFrom(const TStore& source, bool replaceAll) {
         Categories.Swap(replacedCategories);
         Entries.Swap(replacedEntries);
         Recurring.Swap(replacedRecurring);
+        Budgets.clear();
     }
     try {
         return ImportLists(source, replaceAll, created);
@@ -166,6 +169,7 @@ TImportCounts TStore::ImportFrom(const TStore& source, bool replaceAll) {
         }
         NextId = nextId;
         FFreeIdScan = std::move(freeIds);
+        Budgets = std::move(budgets);
         throw;
     }
 }
@@ -177,7 +181,7 @@ TImportCounts TStore::ImportLists(const TStore& source, bool replaceAll,
     // Source category id -> store category id. The first category of the
     // source with an id decides, as FindCategory would. Each new category is
     // what AddCategory would add; the order is checked once for them all.
-    std::unordered_map<int32_t, int32_t> categoryMap;
+    std::unordered_map<int32_t, const TCategory*> categoryMap;
     categoryMap.reserve(source.Categories.size());
     EnsureCategoriesSorted();
     TCategoriesByName byName(Categories);
@@ -192,8 +196,9 @@ TImportCounts TStore::ImportLists(const TStore& source, bool replaceAll,
         // Entries with category 0 are uncategorized in the source; a
         // category without an id must not capture them.
         if (c.Id != 0)
-            categoryMap.try_emplace(c.Id, target->Id);
+            categoryMap.try_emplace(c.Id, target);
     }
+    ImportBudgets(source, categoryMap);
 
     // The index holds the store's entries and every entry this merge adds, so
     // the result equals testing each source entry, in order, against the
@@ -209,7 +214,7 @@ TImportCounts TStore::ImportLists(const TStore& source, bool replaceAll,
 
     for (const TExpense& s : source.Entries) {
         const auto found = categoryMap.find(s.CategoryId);
-        const int32_t mapped = found == categoryMap.end() ? 0 : found->second;
+        const int32_t mapped = found == categoryMap.end() ? 0 : found->second->Id;
         if (!replaceAll && index.Contains(KeyOf(s, mapped))) {
             ++counts.Skipped;
             continue;
@@ -228,7 +233,7 @@ TImportCounts TStore::ImportLists(const TStore& source, bool replaceAll,
     Recurring.Reserve(Recurring.size() + source.Recurring.size());
     for (const TRecurring& s : source.Recurring) {
         const auto found = categoryMap.find(s.CategoryId);
-        const int32_t mapped = found == categoryMap.end() ? 0 : found->second;
+        const int32_t mapped = found == categoryMap.end() ? 0 : found->second->Id;
         if (!replaceAll &&
             std::any_of(Recurring.begin(), Recurring.end(), [&](const TRecurring& r) {
                 return SameTemplate(r, known.Effective(r.CategoryId), s, mapped);
@@ -242,4 +247,28 @@ TImportCounts TStore::ImportLists(const TStore& source, bool replaceAll,
         ++counts.Templates;
     }
     return counts;
+}
+
+void TStore::ImportBudgets(const TStore& source,
+                           const std::unordered_map<int32_t, const TCategory*>& categoryMap) {
+    // A budget already set here stays (a replace cleared them all first);
+    // the first source budget that lands on a category decides. An id
+    // stands for the first category that has it, as FindCategory says, so
+    // a budget lands only where that one is an expense category (a
+    // hand-made file may give two categories one id).
+    std::unordered_map<int32_t, bool> firstIsIncome;
+    for (const TCategory& c : Categories)
+        firstIsIncome.try_emplace(c.Id, c.IsIncome);
+    for (const auto& [id, amount] : source.Budgets) {
+        if (id == kTotalBudget) {
+            Budgets.try_emplace(kTotalBudget, amount);
+            continue;
+        }
+        const auto found = categoryMap.find(id);
+        if (found == categoryMap.end())
+            continue;
+        const int32_t target = found->second->Id;
+        if (target != kTotalBudget && !firstIsIncome.at(target))
+            Budgets.try_emplace(target, amount);
+    }
 }

@@ -10,6 +10,7 @@
 
 #include <rapidjson/reader.h>
 
+#include <climits>
 #include <memory>
 #include <string_view>
 
@@ -30,6 +31,7 @@ enum TContext {
     ctAdmin,
     ctCategories,
     ctExpenses,
+    ctBudgets,
     ctCategory,
     ctExpense,
     ctRecurringList,
@@ -38,9 +40,9 @@ enum TContext {
 };
 
 // Member names per object kind that are read; the index is the member's code.
-constexpr std::string_view kRootMembers[] = {Member::NextId,   Member::Settings,
-                                             Member::Admin,    Member::Categories,
-                                             Member::Expenses, Member::Recurring};
+constexpr std::string_view kRootMembers[] = {
+    Member::NextId,   Member::Settings,  Member::Admin,  Member::Categories,
+    Member::Expenses, Member::Recurring, Member::Budgets};
 constexpr std::string_view kSettingsMembers[] = {
     Member::Language, Member::Dark, Member::IncomeDefaults, Member::Currency, Member::HighContrast};
 constexpr std::string_view kAdminMembers[] = {Member::User, Member::Salt, Member::Hash,
@@ -55,7 +57,7 @@ constexpr std::string_view kRecurringMembers[] = {
     Member::Id,   Member::Type,  Member::Amount, Member::Category, Member::Description,
     Member::Rule, Member::Start, Member::End,    Member::Next,     Member::Paused};
 
-enum { rmNextId, rmSettings, rmAdmin, rmCategories, rmExpenses, rmRecurring };
+enum { rmNextId, rmSettings, rmAdmin, rmCategories, rmExpenses, rmRecurring, rmBudgets };
 enum { smLanguage, smDark, smIncomeDefaults, smCurrency, smHighContrast };
 enum { amUser, amSalt, amHash, amIterations };
 enum { cmId, cmType, cmName, cmIcon, cmColor };
@@ -74,6 +76,31 @@ enum {
 };
 
 constexpr int kSkipMember = -1;
+// The bit of RootMembers() for members of the top level the reader skips.
+constexpr uint32_t kOtherRootMembers = 1u << 31;
+// The member code of a budget whose key named an id.
+constexpr int kBudgetMember = 0;
+
+// A budget's key: an id as the writer puts it, decimal without a plus sign
+// or leading zeros, in the 32-bit range. Any other key is skipped.
+bool ReadIdKey(std::string_view key, int32_t& id) {
+    const bool negative = !key.empty() && key.front() == '-';
+    const std::string_view digits = key.substr(negative ? 1 : 0);
+    if (digits.empty() || digits.size() > 10 || (digits.size() > 1 && digits.front() == '0') ||
+        (negative && digits == "0"))
+        return false;
+    int64_t value = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9')
+            return false;
+        value = value * 10 + (c - '0');
+    }
+    value = negative ? -value : value;
+    if (value < INT32_MIN || value > INT32_MAX)
+        return false;
+    id = int32_t(value);
+    return true;
+}
 
 // The code of a member name. Files list the members in the written order,
 // so the member after the previous one (hint) is tried first.
@@ -114,6 +141,7 @@ public:
     bool RootOpened() const { return FContext != ctBeforeRoot; }
     // Whether the document closed right after the entry list it was filling.
     bool EndedAfterEntries() const { return FEndedAfterEntries; }
+    uint32_t RootMembers() const { return FRootSeen | (FRootOther ? kOtherRootMembers : 0); }
 
     bool Null() { return Scalar(); }
     bool Bool(bool b) {
@@ -154,6 +182,9 @@ public:
         case ctCategory:
             if (FMember == cmId)
                 FCategory->Id = Low32(value);
+            break;
+        case ctBudgets:
+            FDoc.Budgets[FBudgetId] = value;
             break;
         case ctExpense:
             if (FMember == emId)
@@ -236,6 +267,16 @@ public:
         if (FSkip)
             return true;
         const std::string_view key(text, length);
+        if (FContext == ctBudgets) {
+            // A key holds 0 until its value is read, so that a value of the
+            // wrong type still counts as the first of repeated keys (and is
+            // dropped with the other budgets out of range).
+            int32_t id = 0;
+            const bool first = ReadIdKey(key, id) && FDoc.Budgets.try_emplace(id, 0).second;
+            FBudgetId = id;
+            FMember = first ? kBudgetMember : kSkipMember;
+            return true;
+        }
         int code = kSkipMember;
         switch (FContext) {
         case ctRoot:
@@ -259,6 +300,8 @@ public:
         default:
             break;
         }
+        if (FContext == ctRoot && code == kSkipMember)
+            FRootOther = true;
         // Only the first of repeated members counts.
         uint32_t& seen = FContext == ctRoot ? FRootSeen : FObjectSeen;
         if (code != kSkipMember) {
@@ -325,6 +368,10 @@ private:
                 FContext = ctRecurringList;
                 return true;
             }
+            if (isObject && FMember == rmBudgets) {
+                Enter(ctBudgets);
+                return true;
+            }
             break;
         case ctCategories:
             if (isObject) {
@@ -369,7 +416,7 @@ private:
         switch (FContext) {
         case ctRoot:
             FEndedAfterEntries = FLastClosed == ctExpenses;
-            FDoc.RootMembers = FRootSeen;
+            FDoc.RootMembers = RootMembers();
             FContext = ctDone;
             break;
         case ctSettings:
@@ -377,6 +424,7 @@ private:
         case ctCategories:
         case ctExpenses:
         case ctRecurringList:
+        case ctBudgets:
             FContext = ctRoot;
             break;
         case ctCategory:
@@ -455,7 +503,9 @@ private:
     int FDepth = 0;
     int FSkip = 0; // > 0 while inside a container that is being skipped
     int FMember = kSkipMember;
+    int32_t FBudgetId = 0; // the key of the budget being read
     uint32_t FRootSeen = 0;
+    bool FRootOther = false; // a top-level member the reader does not know
     uint32_t FObjectSeen = 0;
     std::unique_ptr<TCategory> FCategory;
     std::unique_ptr<TExpense> FEntry;
@@ -474,11 +524,13 @@ constexpr unsigned kParseFlags = rapidjson::kParseIterativeFlag |
 } // namespace
 
 bool TakeTrailingMembers(TDocument& doc, TDocument& trailing) {
-    constexpr uint32_t kTrailing = 1u << rmRecurring;
-    if ((trailing.RootMembers & ~kTrailing) != 0 || (trailing.RootMembers & doc.RootMembers) != 0)
+    if ((trailing.RootMembers & ~MembersAfterEntries()) != 0 ||
+        (trailing.RootMembers & doc.RootMembers) != 0)
         return false;
     if (trailing.RootMembers & (1u << rmRecurring))
         doc.Recurring = std::move(trailing.Recurring);
+    if (trailing.RootMembers & (1u << rmBudgets))
+        doc.Budgets = std::move(trailing.Budgets);
     doc.RootMembers |= trailing.RootMembers;
     return true;
 }
@@ -496,5 +548,10 @@ TParseOutcome ParseInto(char* text, TTextKind kind, std::optional<TDate> today, 
     else
         outcome.Result = handler.RootOpened() ? prObject : prDamaged;
     outcome.EndedAfterEntries = handler.EndedAfterEntries();
+    outcome.RootMembers = handler.RootMembers();
     return outcome;
+}
+
+uint32_t MembersAfterEntries() {
+    return (1u << rmRecurring) | (1u << rmBudgets);
 }

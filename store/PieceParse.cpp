@@ -122,6 +122,7 @@ bool ParsePiece(const TFileRanges& file, size_t begin, size_t end, TPieceKind ki
             if (!ParseTrailingMembers(text.get() + pos + 1, length - pos - 1, today, trailing))
                 return false;
             doc.Recurring = std::move(trailing.Recurring);
+            doc.Budgets = std::move(trailing.Budgets);
             doc.RootMembers = trailing.RootMembers;
             return true;
         }

@@ -164,6 +164,22 @@ void TStore::DeleteCategory(int32_t id) {
             r.CategoryId = 0;
     }
     Categories.RemoveIf([id](const TCategory& c) { return c.Id == id; });
+    if (id != kTotalBudget)
+        Budgets.erase(id);
+}
+
+int64_t TStore::BudgetOf(int32_t categoryId) const {
+    const auto it = Budgets.find(categoryId);
+    return it == Budgets.end() ? 0 : it->second;
+}
+
+void TStore::SetBudget(int32_t categoryId, int64_t amount) {
+    const TCategory* category = categoryId == kTotalBudget ? nullptr : FindCategory(categoryId);
+    const bool holdsOne = categoryId == kTotalBudget || (category && !category->IsIncome);
+    if (amount <= 0 || !holdsOne)
+        Budgets.erase(categoryId);
+    else
+        Budgets[categoryId] = std::min(amount, kMaxBudget);
 }
 
 void TStore::SortCategories() {

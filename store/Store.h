@@ -14,10 +14,12 @@
 #include "store/Recurring.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // The error of the data file, the export and the import: an English message
@@ -54,6 +56,13 @@ public:
     void Assign(const TExpense& source);
 };
 
+// The key of the total monthly budget for all expenses in TStore::Budgets;
+// 0 names no category.
+constexpr int32_t kTotalBudget = 0;
+// The largest budget: the largest amount that can be typed, so that twelve
+// months of it still fit in the arithmetic of the views.
+constexpr int64_t kMaxBudget = 99999999999999;
+
 // Result of ImportFrom.
 struct TImportCounts {
     int Imported = 0;  // entries added
@@ -80,6 +89,10 @@ public:
     // Stronger colours for text and borders. Written to the file only when on,
     // so a file from before it reads and saves unchanged.
     bool HighContrast = false;
+    // Monthly budgets in hundredths: an expense category's id, or kTotalBudget,
+    // to an amount from 1 to kMaxBudget. Load keeps only those of expense
+    // categories (and the total); DeleteCategory drops the category's.
+    std::map<int32_t, int64_t> Budgets;
 
     // A store with the defaults above for the given data file; reads nothing.
     explicit TStore(std::string fileName);
@@ -107,9 +120,16 @@ public:
     TCategory& AddCategory(std::string_view name, std::string_view icon, std::string_view color,
                            bool isIncome);
     // Entries and recurring templates of that category become uncategorized
-    // (CategoryId 0); then every
-    // category with that id is removed.
+    // (CategoryId 0); then every category with that id is removed, and its
+    // budget.
     void DeleteCategory(int32_t id);
+    // The monthly budget of an expense category, or with kTotalBudget of all
+    // expenses; 0 when there is none.
+    int64_t BudgetOf(int32_t categoryId) const;
+    // Sets that budget; an amount of 0 or less removes it, and so does an
+    // id that names no expense category (other than kTotalBudget). Amounts
+    // above kMaxBudget are held at it.
+    void SetBudget(int32_t categoryId, int64_t amount);
     // Sorts by name, ASCII letters compared ignoring case. Callers that rename
     // a category in place call this afterwards.
     void SortCategories();
@@ -193,9 +213,10 @@ public:
     // Writes the export document to the target (see CheckWriteTarget), which
     // is replaced whole in one step or left as it was. Its folder must exist.
     void ExportTo(const std::string& target) const;
-    // Merges (replaceAll false) or replaces the categories and entries with
-    // those of the source. Does not save. All or nothing: when it fails (out
-    // of memory), the store is left exactly as it was.
+    // Merges (replaceAll false) or replaces the categories, entries and
+    // budgets with those of the source: a merge adds a source budget only
+    // where the store's category (or the total) has none. Does not save. All or nothing: when it
+    // fails (out of memory), the store is left exactly as it was.
     TImportCounts ImportFrom(const TStore& source, bool replaceAll);
 
     // --- Admin account ---
@@ -213,6 +234,10 @@ private:
     // it adds is recorded in created (whose room the caller reserved).
     TImportCounts ImportLists(const TStore& source, bool replaceAll,
                               std::vector<const TCategory*>& created);
+    // The source's budgets on the categories its ids map to (source id to
+    // the store's category), where the store has none yet.
+    void ImportBudgets(const TStore& source,
+                       const std::unordered_map<int32_t, const TCategory*>& categoryMap);
     // AddCategory into a list that is sorted.
     TCategory& InsertCategory(std::string_view name, std::string_view icon, std::string_view color,
                               bool isIncome);

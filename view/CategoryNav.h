@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QString>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ struct TPeriodSums {
     // By position in the store's category list (the first category of each
     // id): the entries of either kind with that CategoryId.
     std::vector<TAmountSum> ByCategory;
+    // The same for the expenses of the current month, whatever the period;
+    // empty unless a category has a budget.
+    std::vector<TAmountSum> ThisMonthByCategory;
 };
 
 // One walk over the store's entries.
@@ -39,6 +43,11 @@ struct TCategoryNavRow {
     QString Badge;
     bool HasMenu = false;
     QColor Color; // invalid: a plain icon without a coloured tile
+    // A category's monthly budget (0: none) and this month's spending, with
+    // the row's name as it then reads: "Food, €120.00 of €400.00".
+    int64_t Budget = 0;
+    int64_t BudgetSpent = 0;
+    QString BudgetName;
 };
 
 struct TCategoryNav {

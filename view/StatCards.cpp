@@ -2,9 +2,11 @@
 #include "view/StatCards.h"
 
 #include "lang/Language.h"
+#include "store/Store.h"
 #include "theme/Icons.h"
 #include "theme/Palette.h"
 #include "theme/Text.h"
+#include "view/PeriodBudget.h"
 
 namespace {
 
@@ -42,6 +44,17 @@ TStatCardData TopCard(const TViewSlice& slice, TStr title, std::string_view curr
     return Card(ikStar, std::nullopt, kTopAccent, title, value, subtitle);
 }
 
+// "of €2,000.00 · €511.21 left" or "of €2,000.00 · €88.79 over"; each sum
+// one left-to-right piece, so that it reads whole in right to left.
+QString BudgetSubtitle(TAmountSum spent, int64_t budget, std::string_view currency) {
+    const TAmountSum left = TAmountSum(budget) - spent;
+    const auto piece = [currency](TAmountSum sum) {
+        return IsolatedPiece(SumMoneyText(sum, currency), trLeftToRight).toStdString();
+    };
+    return Text(TrFmt(left >= 0 ? sBudgetLeft : sBudgetOver, piece(budget),
+                      piece(left >= 0 ? left : -left)));
+}
+
 QString CountText(int64_t count, TStr one, TStr many) {
     return Text(count == 1 ? Tr(one) : TrFmt(many, count));
 }
@@ -52,7 +65,8 @@ QColor TStatCardData::Accent() const {
     return AccentRole ? Palette(*AccentRole) : AccentColor;
 }
 
-TStatCards BuildStatCards(const TViewSlice& slice, bool showIncome, std::string_view currency) {
+TStatCards BuildStatCards(const TViewSlice& slice, bool showIncome, std::string_view currency,
+                          int64_t totalBudget) {
     const int64_t visible = int64_t(slice.Visible.size());
     if (showIncome) {
         const TAmountSum balance = slice.Balance();
@@ -61,7 +75,9 @@ TStatCards BuildStatCards(const TViewSlice& slice, bool showIncome, std::string_
                  SignedSumMoneyText(slice.Total, currency),
                  CountText(visible, sOneIncome, sNIncomes)),
             Card(ikWallet, prAccent, QColor(), sTotalSpent,
-                 SumMoneyText(slice.PeriodExpense, currency), Text(Tr(sTabExpenses))),
+                 SumMoneyText(slice.PeriodExpense, currency),
+                 totalBudget > 0 ? BudgetSubtitle(slice.PeriodExpense, totalBudget, currency)
+                                 : Text(Tr(sTabExpenses))),
             Card(ikChart, balance < 0 ? prDanger : prSuccess, QColor(), sBalance,
                  SignedSumMoneyText(balance, currency), Text(Tr(sBalanceSub))),
             TopCard(slice, sTopSource, currency),
@@ -69,7 +85,8 @@ TStatCards BuildStatCards(const TViewSlice& slice, bool showIncome, std::string_
     }
     return {
         Card(ikWallet, prAccent, QColor(), sTotalSpent, SumMoneyText(slice.Total, currency),
-             CountText(visible, sOneExpense, sNExpenses)),
+             totalBudget > 0 ? BudgetSubtitle(slice.Total, totalBudget, currency)
+                             : CountText(visible, sOneExpense, sNExpenses)),
         Card(ikCalendar, std::nullopt, kTodayAccent, sToday,
              SumMoneyText(slice.TodayTotal, currency),
              CountText(slice.TodayCount, sOneExpense, sNExpenses)),
@@ -77,4 +94,11 @@ TStatCards BuildStatCards(const TViewSlice& slice, bool showIncome, std::string_
              SumMoneyText(slice.Average, currency), Text(TrFmt(sOverNDays, slice.AverageDays))),
         TopCard(slice, sTopCategory, currency),
     };
+}
+
+TStatCards BuildStatCards(const TViewSlice& slice, const TViewState& state, const TStore& store) {
+    const bool wholePeriod = state.ShowIncome || (state.CategoryFilter == kFilterAll &&
+                                                  TrimName(state.SearchText.toStdString()).empty());
+    const int64_t budget = wholePeriod ? PeriodBudget(store, kTotalBudget, state.Period) : 0;
+    return BuildStatCards(slice, state.ShowIncome, store.Currency, budget);
 }

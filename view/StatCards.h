@@ -9,8 +9,11 @@
 #include <QColor>
 #include <QString>
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string_view>
+
+class TStore;
 
 struct TStatCardData {
     TIconKind Icon = ikNone;
@@ -32,4 +35,13 @@ using TStatCards = std::array<TStatCardData, kStatCardCount>;
 // Left to right (the window mirrors them in right-to-left): on the Expenses
 // tab total, today, daily average and top category; on the Incomes tab total
 // income, total spent, balance and top source.
-TStatCards BuildStatCards(const TViewSlice& slice, bool showIncome, std::string_view currency);
+// With a total budget for the period (see PeriodBudget; 0: none), the Total
+// spent card's subtitle compares the period's whole spending with it: "of
+// €2,000.00 · €511.21 left", or "… over".
+TStatCards BuildStatCards(const TViewSlice& slice, bool showIncome, std::string_view currency,
+                          int64_t totalBudget = 0);
+// The same for the view state over the store: the total budget of the
+// period counts where the Total spent card shows the whole period's
+// spending, on the Incomes tab and on the Expenses tab without a category
+// filter or a search.
+TStatCards BuildStatCards(const TViewSlice& slice, const TViewState& state, const TStore& store);

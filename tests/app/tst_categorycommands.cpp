@@ -20,8 +20,10 @@
 #include "tests/LookScope.h"
 #include "tests/controls/ControlTestSupport.h"
 #include "tests/view/ViewTestSupport.h"
+#include "theme/Palette.h"
 #include "theme/UiLanguage.h"
 
+#include <QAccessible>
 #include <QMenu>
 #include <QtTest>
 
@@ -181,6 +183,45 @@ private slots:
         QCOMPARE(form->Store().FindCategory(FoodId(*form))->Name, std::string("Food"));
         QVERIFY(ToastText(*form) != UiText(sCategorySaved));
         QVERIFY(ToastText(*form) != UiText(sCategoryDeleted));
+    }
+
+    void budgetFromTheDialogShowsInTheSidebar() {
+        const auto form = SignedInWindow();
+        const int32_t food = FoodId(*form);
+        auto* nav = Part<TNavList>(*form, mainparts::kCategoryNav);
+        const auto row = [&]() -> const TNavItem* {
+            for (const TNavItem& item : nav->Items())
+                if (item.Key == Key(food))
+                    return &item;
+            return nullptr;
+        };
+        QCOMPARE(row()->Budget.Limit, int64_t(0));
+
+        // 3.00 of Food is spent this month (March 2025).
+        WhenModal<TCategoryDialog>([](TCategoryDialog* dialog) {
+            QTest::keyClicks(dialog->BudgetField()->Edit(), QStringLiteral("3.5"));
+            QTest::keyClick(dialog->BudgetField()->Edit(), Qt::Key_Return);
+        });
+        ChooseFromMenu(*form, Key(food), 0);
+        QCOMPARE(form->Store().BudgetOf(food), int64_t(350));
+        QCOMPARE(row()->Budget.Limit, int64_t(350));
+        QCOMPARE(row()->Budget.Spent, int64_t(300));
+        QCOMPARE(row()->Budget.Name, QString::fromUtf8("Food, €3.00 of €3.50"));
+        QCOMPARE(TNavList::BudgetRole(row()->Budget), prWarning);
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(nav);
+        const int index = int(row() - nav->Items().data());
+        QCOMPARE(iface->child(index)->text(QAccessible::Name), row()->Budget.Name);
+        TStore saved(DataPath().toStdString());
+        saved.Load();
+        QCOMPARE(saved.BudgetOf(food), int64_t(350));
+
+        // Deleting the category takes its budget along, in the file too.
+        WhenModal<TThemedDialog>(
+            [](TThemedDialog* box) { QTest::mouseClick(box->OkButton(), Qt::LeftButton); });
+        ChooseFromMenu(*form, Key(food), 1);
+        QVERIFY(form->Store().Budgets.empty());
+        saved.Load();
+        QVERIFY(saved.Budgets.empty());
     }
 
     void editRenamesAndResorts() {

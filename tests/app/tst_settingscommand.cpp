@@ -81,6 +81,7 @@ private slots:
     void cancelChangesAndWritesNothing();
     void importThenCancelShowsTheImport();
     void onlyWhenSignedIn();
+    void totalBudgetReachesTheCard();
 };
 
 void TestSettingsCommand::saveApplies_data() {
@@ -320,6 +321,39 @@ void TestSettingsCommand::onlyWhenSignedIn() {
     form.CmdSettings();
     QCoreApplication::processEvents();
     QVERIFY(!opened);
+}
+
+void TestSettingsCommand::totalBudgetReachesTheCard() {
+    TMainForm form(DataPath().toStdString());
+    SignIn(form);
+    const auto subtitle = [&form] {
+        return Part<TStatCard>(form, mainparts::kCardPrefix + QByteArray("0"))->Subtitle();
+    };
+    const QString counted = subtitle();
+    // 52.50 spent this month against 60.00.
+    OpenSettings(form, [](TSettingsDialog* dialog) {
+        auto* field = SettingsPart<TInputFrame>(dialog, settingsparts::kBudgetEdit);
+        QTest::keyClicks(field->Edit(), QStringLiteral("60"));
+        QTest::mouseClick(dialog->OkButton(), Qt::LeftButton);
+    });
+    QCOMPARE(subtitle(), QString::fromUtf8("of €60.00 · €7.50 left"));
+    TStore saved(DataPath().toStdString());
+    saved.Load();
+    QCOMPARE(saved.BudgetOf(kTotalBudget), int64_t(6000));
+    // The year compares with twelve months of it.
+    QTest::mouseClick(Part<TModernButton>(form, mainparts::kPeriodPrefix + QByteArray("1")),
+                      Qt::LeftButton);
+    QCOMPARE(subtitle(), QString::fromUtf8("of €720.00 · €667.50 left"));
+    // Emptied: no budget, and the card counts again.
+    OpenSettings(form, [](TSettingsDialog* dialog) {
+        SettingsPart<TInputFrame>(dialog, settingsparts::kBudgetEdit)->Edit()->clear();
+        QTest::mouseClick(dialog->OkButton(), Qt::LeftButton);
+    });
+    QTest::mouseClick(Part<TModernButton>(form, mainparts::kPeriodPrefix + QByteArray("0")),
+                      Qt::LeftButton);
+    QCOMPARE(subtitle(), counted);
+    saved.Load();
+    QVERIFY(saved.Budgets.empty());
 }
 
 QTEST_MAIN(TestSettingsCommand)

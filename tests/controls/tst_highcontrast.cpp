@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The high-contrast palettes as the controls really draw them: labels in
 // every text role on every fill text stands on, buttons of every kind at
-// rest and under the pointer, toggles off and on, the sidebar's tabs and the
-// input frames, rendered in the light and the dark high-contrast look. The
+// rest and under the pointer, toggles off and on, the sidebar's tabs, its
+// budget bars and the input frames, rendered in the light and the dark high-contrast look. The
 // WCAG contrast ratio is measured between rendered pixels: the core of a
 // text against the fill behind it (4.5:1), and a control's outline, track or
 // fill against what surrounds it (3:1).
@@ -10,6 +10,7 @@
 #include "ControlTestSupport.h"
 #include "controls/Button.h"
 #include "controls/InputFrame.h"
+#include "controls/NavList.h"
 #include "controls/Surface.h"
 #include "controls/TextLabel.h"
 #include "controls/Toggle.h"
@@ -236,6 +237,40 @@ TScene InputFrames(TPaletteRole fill) {
     return scene;
 }
 
+// The sidebar's budget bars at every level, also of the selected and the
+// hovered row: the fill and the track each against what is next to them.
+TScene BudgetBars() {
+    TScene scene = NewScene(prSidebar, 8);
+    auto* list = new TNavList(scene.Host.get());
+    list->setGeometry(0, 0, scene.Host->width(), scene.Host->height());
+    const struct {
+        const char* Name;
+        int64_t Spent;
+        bool Track; // whether part of the track shows
+    } rows[] = {
+        {"accent", 30, true}, {"warning", 85, true},           {"danger", 120, false},
+        {"empty", 0, true},   {"warning, selected", 85, true}, {"accent, hovered", 50, true},
+    };
+    for (const auto& row : rows)
+        list->AddItem(QStringLiteral("HEFT Food"), row.Name, ikFood, QStringLiteral("1.00"), true,
+                      QColor("#F97316"), {row.Spent, 100, QString()});
+    list->SetItemIndex(4);
+    ShowOffscreen(*scene.Host);
+    MoveMouse(list, QPoint(20, list->ItemTop(5) + 4));
+    for (int i = 0; i < int(std::size(rows)); ++i) {
+        const QRect bar = list->BudgetBarRect(i);
+        const int y = bar.center().y();
+        const QPoint back(bar.left() + bar.height(), bar.top() - 2);
+        const QString name = rows[i].Name;
+        if (rows[i].Spent > 0)
+            scene.Probes.push_back({name + ": fill", QRect(back.x(), y, 1, 1), back, kBoundary});
+        if (rows[i].Track)
+            scene.Probes.push_back(
+                {name + ": track", QRect(bar.right() - 4, y, 1, 1), back, kBoundary});
+    }
+    return scene;
+}
+
 TScene Build(const QString& scene) {
     for (int role = 0; role < kPaletteRoleCount; ++role)
         if (scene == QString("labels on %1").arg(RoleName(TPaletteRole(role))))
@@ -252,6 +287,8 @@ TScene Build(const QString& scene) {
         return Toggles(prSurface);
     if (scene == "input frames on the page")
         return InputFrames(prPage);
+    if (scene == "sidebar budget bars")
+        return BudgetBars();
     return InputFrames(prSurface);
 }
 
@@ -284,7 +321,8 @@ void TestHighContrast::renderedContrast_data() {
            << "toggles on the page"
            << "toggles on a surface"
            << "input frames on the page"
-           << "input frames on a surface";
+           << "input frames on a surface"
+           << "sidebar budget bars";
     for (const bool dark : {false, true})
         for (const QString& scene : scenes)
             QTest::addRow("%s, %s", dark ? "dark" : "light", qPrintable(scene))

@@ -12,6 +12,10 @@
 #include <QLineEdit>
 #include <QtTest>
 
+#include <cstdint>
+
+Q_DECLARE_METATYPE(TPaletteRole)
+
 namespace {
 
 constexpr int kListWidth = 240;
@@ -157,6 +161,10 @@ private slots:
     void refillKeepsTheScroll();
     void badgeStaysWhole_data();
     void badgeStaysWhole();
+    void budgetBarLevels_data();
+    void budgetBarLevels();
+    void budgetBarIsDrawnUnderTheCaption_data();
+    void budgetBarIsDrawnUnderTheCaption();
 };
 
 void TestNavList::geometry_data() {
@@ -1110,6 +1118,87 @@ void TestNavList::badgeStaysWhole() {
             QCOMPARE(both.pixelColor(x, y), sumOnly.pixelColor(x, y));
     const QRect captionBand = AsDrawn(*list, texts.Caption);
     QVERIFY(InkPixels(both, captionBand, Palette(prPage)) > 0);
+}
+
+void TestNavList::budgetBarLevels_data() {
+    QTest::addColumn<qlonglong>("spent");
+    QTest::addColumn<qlonglong>("limit");
+    QTest::addColumn<TPaletteRole>("role");
+    QTest::newRow("nothing spent") << 0LL << 40000LL << prAccent;
+    QTest::newRow("a refund") << -500LL << 40000LL << prAccent;
+    QTest::newRow("just below 80 %") << 31999LL << 40000LL << prAccent;
+    QTest::newRow("80 %") << 32000LL << 40000LL << prWarning;
+    QTest::newRow("the whole budget") << 40000LL << 40000LL << prWarning;
+    QTest::newRow("one cent over") << 40001LL << 40000LL << prDanger;
+    // No overflow at the ends of the range.
+    QTest::newRow("largest spending") << qlonglong(INT64_MAX) << qlonglong(INT64_MAX) << prWarning;
+    QTest::newRow("largest spending, small budget") << qlonglong(INT64_MAX) << 1LL << prDanger;
+}
+
+void TestNavList::budgetBarLevels() {
+    QFETCH(qlonglong, spent);
+    QFETCH(qlonglong, limit);
+    QFETCH(TPaletteRole, role);
+    QCOMPARE(TNavList::BudgetRole({spent, limit, QString()}), role);
+}
+
+void TestNavList::budgetBarIsDrawnUnderTheCaption_data() {
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::newRow("light") << false << false;
+    QTest::newRow("dark, right to left") << true << true;
+}
+
+void TestNavList::budgetBarIsDrawnUnderTheCaption() {
+    QFETCH(bool, dark);
+    QFETCH(bool, rightToLeft);
+    const TThemeScope theme(dark);
+    const TDirectionScope direction(rightToLeft);
+    TNavList list;
+    list.resize(kListWidth, kListHeight);
+    list.AddItem("Plain", "all", ikGrid, "12", false);
+    list.AddItem("Food", "cat:1", ikFood, "120", true, QColor("#F97316"),
+                 {30000, 40000, QStringLiteral("Food, 300 of 400")});
+    list.AddItem("Fun", "cat:2", ikTag, "90", true, QColor("#8B5CF6"),
+                 {9000, 5000, QStringLiteral("Fun, 90 of 50")});
+    list.AddItem("Car", "cat:3", ikCar, "10", true, QColor("#0EA5E9"), {0, 100, QString()});
+    // Taller rows for the bars; the others keep their height.
+    QCOMPARE(list.ItemHeight(0), 36);
+    QCOMPARE(list.ItemHeight(1), 46);
+    QCOMPARE(list.ItemTop(2), 4 + 36 + 46);
+    QVERIFY(list.BudgetBarRect(0).isNull());
+    const QRect bar = list.BudgetBarRect(1);
+    QCOMPARE(bar, QRect(52, list.ItemTop(1) + 37, kListWidth - 18 - 52, 4));
+    // The caption and the badge stay above the bar.
+    QVERIFY(list.RowTexts(1).Caption.bottom() < bar.top());
+    QVERIFY(list.RowTexts(1).Badge.bottom() < bar.top());
+
+    const QImage image = Render(&list);
+    const auto at = [&](int row, double share) {
+        const QRect track = list.BudgetBarRect(row);
+        const int x = track.left() + int(track.width() * share);
+        return image.pixelColor(rightToLeft ? kListWidth - 1 - x : x, track.center().y());
+    };
+    // 75 %: filled to three quarters in the accent, the rest is the track.
+    QCOMPARE(at(1, 0.5), Palette(prAccent));
+    QCOMPARE(at(1, 0.9), Palette(prBorder));
+    // Over: filled whole in the danger colour.
+    QCOMPARE(at(2, 0.02), Palette(prDanger));
+    QCOMPARE(at(2, 0.98), Palette(prDanger));
+    // Nothing spent: only the track.
+    QCOMPARE(at(3, 0.5), Palette(prBorder));
+    // The selected row's highlight ends above its bar.
+    list.SetItemIndex(1);
+    const QImage selected = Render(&list);
+    const QRect track = list.BudgetBarRect(1);
+    const int x = rightToLeft ? kListWidth - 1 - track.center().x() : track.center().x();
+    QCOMPARE(selected.pixelColor(x, track.top() - 10), Palette(prAccentSoft));
+    QCOMPARE(selected.pixelColor(x, track.top() - 1), Palette(prPage));
+
+    // A row with a bar says its figures; one without keeps its caption.
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&list);
+    QCOMPARE(iface->child(1)->text(QAccessible::Name), QStringLiteral("Food, 300 of 400"));
+    QCOMPARE(iface->child(3)->text(QAccessible::Name), QStringLiteral("Car"));
 }
 
 QTEST_MAIN(TestNavList)

@@ -100,6 +100,9 @@ private slots:
     void longerStoredNameIsKept();
     void layout_data();
     void layout();
+    void budgetRule_data();
+    void budgetRule();
+    void incomeCategoryHasNoBudget();
 };
 
 void TestCategoryDialog::nameRule_data() {
@@ -295,24 +298,35 @@ void TestCategoryDialog::longerStoredNameIsKept() {
 
 void TestCategoryDialog::layout_data() {
     QTest::addColumn<bool>("arabic");
-    QTest::newRow("English") << false;
-    QTest::newRow("Arabic") << true;
+    QTest::addColumn<bool>("income");
+    QTest::newRow("English") << false << false;
+    QTest::newRow("Arabic") << true << false;
+    QTest::newRow("English, income") << false << true;
 }
 
 void TestCategoryDialog::layout() {
-    // The client is 440 x 596; the pickers' cells land on the content
-    // column, mirrored with everything else in Arabic.
+    // The client is 440 x 596, with an expense category's budget row 670
+    // high; the pickers' cells land on the content column, mirrored with
+    // everything else in Arabic.
     QFETCH(bool, arabic);
+    QFETCH(bool, income);
     if (Scale(40) != 40)
         QSKIP("written for 96 DPI");
     const TUiLanguageScope language(arabic ? lgArabic : lgEnglish);
     TSampleStore sample;
     TCategory category;
     category.Id = -1;
+    category.IsIncome = income;
     TCategoryDialog dialog(nullptr, sample.Store, category, true);
     dialog.setAttribute(Qt::WA_DontShowOnScreen);
     dialog.show();
-    QCOMPARE(dialog.size(), QSize(440, 596));
+    QCOMPARE(dialog.size(), QSize(440, income ? 596 : 670));
+    if (!income) {
+        const QRect field = dialog.BudgetField()->geometry();
+        QCOMPARE(field.top(), 526);
+        QCOMPARE(field.left(), arabic ? 440 - 28 - 200 : 28);
+        QVERIFY(dialog.ErrorLabel()->y() >= field.bottom());
+    }
     const auto cellLeft = [&](TPickerGrid* picker) {
         const QRect cell = picker->CellRect(0);
         const int left = arabic ? picker->width() - cell.left() - cell.width() : cell.left();
@@ -330,6 +344,96 @@ void TestCategoryDialog::layout() {
     QCOMPARE(dialog.Preview()->geometry(), QRect(28, 72, 384, 64));
     QVERIFY(dialog.OkButton()->x() < dialog.CancelButton()->x() || !arabic);
     dialog.hide();
+}
+
+Q_DECLARE_METATYPE(TLanguage)
+
+void TestCategoryDialog::budgetRule_data() {
+    QTest::addColumn<TLanguage>("language");
+    QTest::addColumn<qlonglong>("before"); // the category's budget when the dialog opens
+    QTest::addColumn<QString>("shown");    // what the field then holds
+    QTest::addColumn<QString>("typed");    // replaces it; "-" leaves it
+    QTest::addColumn<qlonglong>("saved");  // -1: refused
+    const auto row = [](const char* name, TLanguage language, qlonglong before, const char* shown,
+                        const char* typed, qlonglong saved) {
+        QTest::newRow(name) << language << before << QString::fromUtf8(shown)
+                            << QString::fromUtf8(typed) << saved;
+    };
+    row("kept as it was", lgEnglish, 40000, "400.00", "-", 40000);
+    row("none stays none", lgEnglish, 0, "", "-", 0);
+    row("emptied: none", lgEnglish, 40000, "400.00", "", 0);
+    row("blanks: none", lgEnglish, 40000, "400.00", "   ", 0);
+    row("a new amount", lgEnglish, 0, "", "1,250.5", 125050);
+    row("a comma before the cents", lgEnglish, 0, "", "12,50", 1250);
+    row("letters refused", lgEnglish, 40000, "400.00", "12a", -1);
+    row("zero refused", lgEnglish, 0, "", "0", -1);
+    row("a sign refused", lgEnglish, 0, "", "-5", -1);
+    row("too many digits refused", lgEnglish, 0, "", "1234567890123", -1);
+    row("Albanian", lgAlbanian, 40000, "400,00", "1.250,5", 125050);
+    row("Albanian, refused", lgAlbanian, 0, "", "x", -1);
+    row("Arabic", lgArabic, 40000, "400.00", "7.25", 725);
+    row("Arabic, refused", lgArabic, 0, "", "0,00", -1);
+}
+
+void TestCategoryDialog::budgetRule() {
+    QFETCH(TLanguage, language);
+    QFETCH(qlonglong, before);
+    QFETCH(QString, shown);
+    QFETCH(QString, typed);
+    QFETCH(qlonglong, saved);
+    const TUiLanguageScope scope(language);
+    TSampleStore sample;
+    sample.Store.SetBudget(sample.FoodId, before);
+    TCategory category;
+    category.Assign(*sample.Store.FindCategory(sample.FoodId));
+
+    bool refusedAsAnEntryAmount = false;
+    WhenModal<TCategoryDialog>([&](TCategoryDialog* dialog) {
+        const TCloseWhenDone closer(dialog);
+        TInputFrame* field = dialog->BudgetField();
+        QVERIFY(field);
+        QCOMPARE(field->Text(), shown);
+        QCOMPARE(field->Edit()->accessibleName(), UiText(sMonthlyBudget));
+        if (typed != "-") {
+            field->Edit()->selectAll();
+            QTest::keyClick(field->Edit(), Qt::Key_Delete);
+            QTest::keyClicks(field->Edit(), typed);
+        }
+        QTest::keyClick(field->Edit(), Qt::Key_Return);
+        if (saved >= 0)
+            return;
+        // Refused as the entry dialog refuses an amount, the focus on the field.
+        refusedAsAnEntryAmount = dialog->isVisible() &&
+                                 dialog->ErrorLabel()->Caption() == UiText(sErrAmount) &&
+                                 dialog->focusWidget() == field->Edit();
+        // Typing again empties the message.
+        QTest::keyClicks(field->Edit(), "1");
+        QVERIFY(dialog->ErrorLabel()->Caption().isEmpty());
+        QTest::keyClick(field->Edit(), Qt::Key_Escape);
+    });
+    int64_t budget = 77;
+    const bool result = TCategoryDialog::Execute(nullptr, sample.Store, category, false, &budget);
+    QCOMPARE(result, saved >= 0);
+    if (saved >= 0) {
+        QCOMPARE(budget, int64_t(saved));
+    } else {
+        QVERIFY(refusedAsAnEntryAmount);
+        QCOMPARE(budget, int64_t(77));
+    }
+}
+
+void TestCategoryDialog::incomeCategoryHasNoBudget() {
+    TSampleStore sample;
+    TCategory category;
+    category.Assign(*sample.Store.FindCategory(sample.SalaryId));
+    WhenModal<TCategoryDialog>([&](TCategoryDialog* dialog) {
+        const TCloseWhenDone closer(dialog);
+        QVERIFY(!dialog->BudgetField());
+        QTest::keyClick(dialog->NameField()->Edit(), Qt::Key_Return);
+    });
+    int64_t budget = 77;
+    QVERIFY(TCategoryDialog::Execute(nullptr, sample.Store, category, false, &budget));
+    QCOMPARE(budget, int64_t(0));
 }
 
 QTEST_MAIN(TestCategoryDialog)

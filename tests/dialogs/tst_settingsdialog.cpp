@@ -78,6 +78,8 @@ private slots:
     void longStoredCurrencyIsKept();
     void blankCurrencyIsRefused_data();
     void blankCurrencyIsRefused();
+    void totalBudget_data();
+    void totalBudget();
     void layout_data();
     void layout();
     void versionLine();
@@ -219,6 +221,66 @@ void TestSettingsDialog::blankCurrencyIsRefused() {
     QCOMPARE(outcome.Choice.Currency, std::string("Lek"));
 }
 
+void TestSettingsDialog::totalBudget_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<qlonglong>("before");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("typed");   // replaces the field's text; "-" leaves it
+    QTest::addColumn<qlonglong>("saved"); // -1: refused first
+    const auto row = [](const char* name, TLanguage language, qlonglong before, const char* shown,
+                        const char* typed, qlonglong saved) {
+        QTest::newRow(name) << int(language) << before << QString::fromUtf8(shown)
+                            << QString::fromUtf8(typed) << saved;
+    };
+    row("none stays none", lgEnglish, 0, "", "-", 0);
+    row("kept as it was", lgEnglish, 200000, "2000.00", "-", 200000);
+    row("a new total", lgEnglish, 0, "", "1,500", 150000);
+    row("emptied: none", lgEnglish, 200000, "2000.00", "", 0);
+    row("letters refused", lgEnglish, 0, "", "much", -1);
+    row("zero refused", lgEnglish, 200000, "2000.00", "0.00", -1);
+    row("Albanian", lgAlbanian, 200000, "2000,00", "2.500,75", 250075);
+    row("Albanian, refused", lgAlbanian, 0, "", "-1", -1);
+    row("Arabic", lgArabic, 200000, "2000.00", "99.5", 9950);
+    row("Arabic, refused", lgArabic, 0, "", "1e3", -1);
+}
+
+void TestSettingsDialog::totalBudget() {
+    QFETCH(int, language);
+    QFETCH(qlonglong, before);
+    QFETCH(QString, shown);
+    QFETCH(QString, typed);
+    QFETCH(qlonglong, saved);
+    const TUiLanguageScope uiLanguage{TLanguage(language)};
+    bool refused = false;
+    TOutcome outcome;
+    outcome.Choice.TotalBudget = before;
+    WhenModal<TSettingsDialog>([&](TSettingsDialog* dialog) {
+        auto* field = SettingsPart<TInputFrame>(dialog, settingsparts::kBudgetEdit);
+        auto* error = SettingsPart<TTextLabel>(dialog, settingsparts::kBudgetError);
+        QCOMPARE(field->Text(), shown);
+        QCOMPARE(field->Edit()->accessibleName(), UiText(sTotalMonthlyBudget));
+        if (typed != "-") {
+            field->Edit()->clear();
+            QTest::keyClicks(field->Edit(), typed);
+        }
+        QTest::mouseClick(dialog->OkButton(), Qt::LeftButton);
+        if (saved < 0) {
+            // Refused as an entry's amount is, the focus on the field; an
+            // edit clears the message, an empty field means none.
+            refused = dialog->isVisible() && error->Caption() == UiText(sErrAmount) &&
+                      dialog->focusWidget() == field->Edit();
+            field->Edit()->clear();
+            QTest::keyClicks(field->Edit(), " ");
+            QVERIFY(error->Caption().isEmpty());
+            QTest::mouseClick(dialog->OkButton(), Qt::LeftButton);
+        }
+    });
+    outcome.Saved = TSettingsDialog::Execute(nullptr, FStore, outcome.Choice, outcome.DataChanged);
+    QVERIFY(outcome.Saved);
+    QCOMPARE(refused, saved < 0);
+    QCOMPARE(outcome.Choice.TotalBudget, int64_t(saved < 0 ? 0 : saved));
+}
+
 void TestSettingsDialog::layout_data() {
     QTest::addColumn<int>("language");
     QTest::newRow("English, left to right") << int(lgEnglish);
@@ -250,6 +312,11 @@ void TestSettingsDialog::layout() {
     QCOMPARE(currency->Icon(), ikWallet);
     QCOMPARE(currency->Text(), QStringLiteral("Lek"));
     QCOMPARE(dialog.focusWidget(), currency->Edit());
+    // The total budget beside it, its error line in the gap below.
+    auto* budget = SettingsPart<TInputFrame>(&dialog, settingsparts::kBudgetEdit);
+    QCOMPARE(budget->geometry(), placed(252, 176, 200, 42));
+    QCOMPARE(SettingsPart<TTextLabel>(&dialog, settingsparts::kBudgetError)->geometry(),
+             placed(252, 219, 200, 17));
     // The two toggles share a row; each caption fits its half in every
     // language (the track and its gap take the first 48 pixels).
     auto* dark = DarkToggle(&dialog);

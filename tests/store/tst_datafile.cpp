@@ -551,6 +551,81 @@ private slots:
         QCOMPARE(ReadTextFile(store.FileName).value_or(std::string()), text);
     }
 
+    void budgetMembers_data() {
+        QTest::addColumn<QString>("budgets"); // the member's value
+        QTest::addColumn<QString>("expected");
+        const auto row = [](const char* name, const char* budgets, const char* expected) {
+            QTest::newRow(name) << QString(budgets) << QString(expected);
+        };
+        // Category 1 is an expense category, 2 an income one; 0 is the total.
+        row("total and a category", R"({"0": 200000, "1": 40000})", "0=200000 1=40000");
+        row("empty", "{}", "");
+        row("wrong type: array", "[[1, 40000]]", "");
+        row("wrong type: number", "40000", "");
+        row("values of the wrong type", R"({"0": "200000", "1": true, "3": null, "1": 5})", "");
+        row("a damaged value loses only itself", R"({"0": {"1": 7}, "1": [40000], "1": 900})", "");
+        row("one bad value among good ones", R"({"0": [], "1": 40000})", "1=40000");
+        row("first of repeated keys", R"({"1": 40000, "1": 50000})", "1=40000");
+        row("income category", R"({"2": 40000})", "");
+        row("unknown category", R"({"9": 40000, "-1": 5})", "");
+        row("keys that are no written id",
+            R"({"01": 1, "+1": 2, " 1": 3, "1.0": 4, "1e0": 5, "": 6, "-0": 7,
+                "4294967297": 8, "x": 9})",
+            "");
+        row("amounts out of range", R"({"0": 0, "1": -5})", "");
+        row("largest amount", R"({"0": 99999999999999, "1": 100000000000000})", "0=99999999999999");
+        row("amount beyond 64 bits", R"({"0": 99999999999999999999})", "");
+        row("a fraction rounds as everywhere", R"({"1": 1.5})", "1=2");
+    }
+    void budgetMembers() {
+        QFETCH(QString, budgets);
+        QFETCH(QString, expected);
+        TStore store(PathOf("data.json"));
+        LoadText(store, R"({"categories": [{"id": 1, "name": "Food"},
+                                           {"id": 2, "type": "income", "name": "Pay"}],
+                            "expenses": [{"id": 3, "category": 1}], "budgets": )" +
+                            budgets.toStdString() + "}");
+        QStringList got;
+        for (const auto& [id, amount] : store.Budgets)
+            got << QString("%1=%2").arg(id).arg(amount);
+        QCOMPARE(got.join(' '), expected);
+        // The rest of the file is read as always.
+        QCOMPARE(store.CategoryCount(), 2);
+        QCOMPARE(store.EntryCount(), 1);
+    }
+
+    void budgetsFollowTheEntriesAndRoundTripExactly() {
+        // Written after the entry list, ids ascending, in the export too.
+        TStore store(PathOf("data.json"));
+        const TCategory& food = store.AddCategory("Food", "food", "#F97316", false);
+        store.AddEntry(TDate{2025, 3, 1}, 1250, food.Id, "Lunch", false);
+        store.SetBudget(food.Id, 40000);
+        store.SetBudget(kTotalBudget, 200000);
+        const std::string tail = R"(
+  ],
+  "budgets": {
+    "0": 200000,
+    "1": 40000
+  }
+})";
+        for (const bool full : {true, false}) {
+            const std::string text = store.BuildDocument(full);
+            QCOMPARE(text.substr(text.size() - tail.size()), tail);
+        }
+        // A file with budgets comes back byte for byte, and so do its budgets.
+        store.Save();
+        const std::string saved = ReadTextFile(store.FileName).value_or(std::string());
+        TStore loaded(store.FileName);
+        loaded.Load();
+        QCOMPARE(loaded.Budgets, store.Budgets);
+        loaded.Save();
+        QCOMPARE(ReadTextFile(store.FileName).value_or(std::string()), saved);
+        // Without budgets the member is not written at all.
+        loaded.SetBudget(food.Id, 0);
+        loaded.SetBudget(kTotalBudget, 0);
+        QVERIFY(loaded.BuildDocument(true).find("budgets") == std::string::npos);
+    }
+
     void emptyStoreDocument() {
         TStore store(PathOf("data.json"));
         const std::string text = store.BuildDocument(true);

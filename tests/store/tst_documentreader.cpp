@@ -136,12 +136,28 @@ private slots:
             ReplacedAfter(written, 0.8, "\"amount\"", "\"junk\": " + Nested(9998) + ", \"amount\""),
             false, true);
 
+        // The budgets stand after the entry list, where the last piece reads
+        // them; any doubt about them sends the text to the whole parse.
+        const std::string budgets = "\"budgets\": {\n    \"0\": 200000,\n    \"1\": 40000\n  }";
+        row("budgets after the entry list", WithLastMember(written, budgets), true, false);
+        row("budgets of the wrong type after the entry list",
+            WithLastMember(written, "\"budgets\": [1, 2]"), true, false);
+        row("budgets before the entries and after",
+            WithLastMember(WithFirstMember(written, "\"budgets\": {\"1\": 5}"), budgets), false,
+            false);
+        row("budgets and an unknown member after the entry list",
+            WithLastMember(WithLastMember(written, budgets), "\"junk\": 1"), false, false);
+        row("budgets and more entries after the entry list",
+            WithLastMember(WithLastMember(written, budgets), "\"expenses\": []"), false, false);
+        row("budgets cut short", WithLastMember(written, "\"budgets\": {\"1\": 5"), false, true);
+        row("budgets followed by text", WithLastMember(written, budgets) + "x", false, true);
+
         // Cuts that a piece must refuse. Where a cut could also fall
         // elsewhere, the odd part takes up most of the text.
         // Members after the entry list: the last piece reads them as an
-        // object of their own when they are written there ("recurring") or
-        // read by nobody; any other goes to the whole parse.
-        row("unknown member after the entry list", WithLastMember(written, "\"junk\": 1"), true,
+        // object of their own when they are written there ("recurring",
+        // "budgets"); any other goes to the whole parse.
+        row("unknown member after the entry list", WithLastMember(written, "\"junk\": 1"), false,
             false);
         row("recurring after the entry list",
             WithLastMember(written, "\"recurring\": [{\"id\": 990, \"rule\": \"P2W\"}]"), true,

@@ -61,13 +61,29 @@ QByteArray Ent(int id, const char* type, const char* date, qint64 amount, int ca
 }
 
 QByteArray Doc(const QList<QByteArray>& categories, const QList<QByteArray>& entries,
-               int nextId = 1) {
+               int nextId = 1, const QByteArray& budgets = {}) {
     QByteArray doc = "{\"nextId\":" + QByteArray::number(nextId) + ",\"categories\":[";
     doc += categories.join(',');
     doc += "],\"expenses\":[";
     doc += entries.join(',');
-    doc += "]}";
+    doc += "]";
+    if (!budgets.isEmpty())
+        doc += ",\"budgets\":" + budgets;
+    doc += "}";
     return doc;
+}
+
+// The budgets of a store by category name ("total" for the total), sorted.
+QStringList BudgetsByName(const TStore& store) {
+    QStringList lines;
+    for (const auto& [id, amount] : store.Budgets) {
+        const TCategory* category = store.FindCategory(id);
+        lines << QStringLiteral("%1=%2")
+                     .arg(id == kTotalBudget ? QStringLiteral("total") : Q(category->Name))
+                     .arg(amount);
+    }
+    lines.sort();
+    return lines;
 }
 
 QString DayText(const TDate& d) {
@@ -586,6 +602,61 @@ private slots:
         QCOMPARE(store->IncomeDefaults, true);
         // The file's settings object holds no high contrast: ours stays on.
         QCOMPARE(store->HighContrast, true);
+    }
+
+    // ------------------------------------------------------------ budgets
+
+    void importBudgets_data() {
+        QTest::addColumn<QByteArray>("current");
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("replaceAll");
+        QTest::addColumn<QStringList>("expected");
+        // The ids differ between the two documents: budgets follow the names.
+        const QList<QByteArray> ours = {Cat(1, "expense", "Food"), Cat(2, "expense", "Car"),
+                                        Cat(3, "income", "Pay")};
+        const QList<QByteArray> theirs = {Cat(7, "expense", "Car"), Cat(8, "expense", "food"),
+                                          Cat(9, "expense", "Rent"), Cat(10, "income", "Gift")};
+        const QByteArray file = Doc(theirs, {}, 11, R"({"0":900,"7":300,"8":400,"9":500})");
+        QTest::newRow("merge adds where none")
+            << Doc(ours, {}) << file << false
+            << QStringList{"Car=300", "Food=400", "Rent=500", "total=900"};
+        QTest::newRow("merge keeps ours")
+            << Doc(ours, {}, 4, R"({"0":10,"1":20})") << file << false
+            << QStringList{"Car=300", "Food=20", "Rent=500", "total=10"};
+        QTest::newRow("merge of a file without budgets")
+            << Doc(ours, {}, 4, R"({"0":10,"1":20})") << Doc(theirs, {}) << false
+            << QStringList{"Food=20", "total=10"};
+        QTest::newRow("replace takes the file's")
+            << Doc(ours, {}, 4, R"({"0":10,"1":20,"2":30})") << file << true
+            << QStringList{"Car=300", "Rent=500", "food=400", "total=900"};
+        QTest::newRow("replace by a file without budgets")
+            << Doc(ours, {}, 4, R"({"0":10,"1":20})") << Doc(theirs, {}) << true << QStringList{};
+        // Two of our categories share an id; the first of them, an income
+        // category, is what the id names, so no budget lands there.
+        QTest::newRow("a shared id that names an income category")
+            << Doc({Cat(3, "expense", "Zed"), Cat(3, "income", "Alpha")}, {})
+            << Doc({Cat(7, "expense", "Zed")}, {}, 8, R"({"7":300})") << false << QStringList{};
+        // Two categories of one name: the first source budget decides.
+        QTest::newRow("two source budgets on one category")
+            << Doc(ours, {})
+            << Doc({Cat(7, "expense", "food"), Cat(8, "expense", "FOOD")}, {}, 9,
+                   R"({"8":80,"7":70})")
+            << false << QStringList{"Food=70"};
+    }
+    void importBudgets() {
+        QFETCH(QByteArray, current);
+        QFETCH(QByteArray, file);
+        QFETCH(bool, replaceAll);
+        QFETCH(QStringList, expected);
+        auto store = StoreOf("budgets-data.json", current);
+        auto source = StoreOf("budgets-file.json", file);
+        store->ImportFrom(*source, replaceAll);
+        QCOMPARE(BudgetsByName(*store), expected);
+        // They are saved with the rest and survive the next start.
+        store->Save();
+        TStore reloaded(store->FileName);
+        reloaded.Load();
+        QCOMPARE(reloaded.Budgets, store->Budgets);
     }
 
     void damagedImportFileChangesNothing_data() {

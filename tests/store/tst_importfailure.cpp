@@ -83,8 +83,12 @@ void Fill(TStore& store, bool isSource) {
     const int32_t salary = store.FindCategoryByName("Salary", true)->Id;
     store.AddEntry(TDate{2025, 3, 1}, 1250, food, "Lunch", false);
     store.AddEntry(TDate{2025, 3, 1}, 250000, salary, "March", true);
+    // Budgets that a merge keeps, adds and a replace takes over.
+    store.SetBudget(food, isSource ? 600 : 500);
     if (!isSource)
         return;
+    store.SetBudget(store.FindCategoryByName("Travel", false)->Id, 700);
+    store.SetBudget(kTotalBudget, 800);
     for (int day = 2; day <= 12; ++day)
         store.AddEntry(TDate{2025, 3, day}, 100 * day, day % 2 ? food : 0,
                        "Day " + std::to_string(day), false);

@@ -338,6 +338,50 @@ private slots:
         QCOMPARE(store.CountInCategory(car), 1);
     }
 
+    void budgetsBelongToExpenseCategories_data() {
+        QTest::addColumn<QString>("target"); // "food", "pay", "total" or "unknown"
+        QTest::addColumn<qlonglong>("amount");
+        QTest::addColumn<qlonglong>("kept");
+        QTest::newRow("expense category") << "food" << 40000LL << 40000LL;
+        QTest::newRow("total") << "total" << 200000LL << 200000LL;
+        QTest::newRow("held at the largest")
+            << "food" << qlonglong(kMaxBudget + 1) << qlonglong(kMaxBudget);
+        QTest::newRow("zero removes") << "food" << 0LL << 0LL;
+        QTest::newRow("negative removes") << "total" << -1LL << 0LL;
+        QTest::newRow("income category") << "pay" << 40000LL << 0LL;
+        QTest::newRow("unknown category") << "unknown" << 40000LL << 0LL;
+    }
+    void budgetsBelongToExpenseCategories() {
+        QFETCH(QString, target);
+        QFETCH(qlonglong, amount);
+        QFETCH(qlonglong, kept);
+        TStore store("");
+        const int32_t food = store.AddCategory("Food", "", "", false).Id;
+        const int32_t pay = store.AddCategory("Pay", "", "", true).Id;
+        const int32_t id = target == "food"    ? food
+                           : target == "pay"   ? pay
+                           : target == "total" ? kTotalBudget
+                                               : 999;
+        store.Budgets[id] = 7; // as a hand-made store could hold it
+        store.SetBudget(id, amount);
+        QCOMPARE(store.BudgetOf(id), int64_t(kept));
+        QCOMPARE(store.Budgets.count(id), size_t(kept != 0));
+    }
+
+    void deletingACategoryDropsItsBudget() {
+        TStore store("");
+        const int32_t food = store.AddCategory("Food", "", "", false).Id;
+        const int32_t car = store.AddCategory("Car", "", "", false).Id;
+        store.SetBudget(food, 100);
+        store.SetBudget(car, 200);
+        store.SetBudget(kTotalBudget, 300);
+        store.DeleteCategory(food);
+        // Not waiting for a new category with that id.
+        QCOMPARE(store.Budgets, (std::map<int32_t, int64_t>{{kTotalBudget, 300}, {car, 200}}));
+        store.DeleteCategory(kTotalBudget); // names no category: the total stays
+        QCOMPARE(store.BudgetOf(kTotalBudget), int64_t(300));
+    }
+
     void countsAndRemoval() {
         TStore store("");
         TExpense& a = store.AddEntry(TDate{2025, 3, 1}, 1, 0, "", false);

@@ -59,7 +59,10 @@ std::vector<TRolePair> HighContrastPairs() {
     on(prDanger, {prSurfaceAlt, prAccentSoft}, kBoundary);
     // Incomes in the list, on a hovered or selected row too.
     on(prSuccess, {prPage, prSidebar, prSurface, prSurfaceAlt, prAccentSoft}, kText);
-    // The password strength bar.
+    // The password strength bar, and the sidebar's budget bars (on the
+    // sidebar also beside a hovered or selected row, whose highlight ends
+    // above them; their accent and danger fills and their track are here
+    // already).
     on(prWarning, {prPage, prSidebar, prSurface}, kBoundary);
     // Outlines, input frames and off tracks; chip and tab fills; selected
     // fills; the focus ring and the on track beside chips.
