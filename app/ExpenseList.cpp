@@ -47,11 +47,9 @@ void TExpenseList::SetItems(std::span<const TExpense* const> entries, const TExp
     const TExpense* before = SelectedEntry();
     const QString nameBefore = AccessibleText();
     const TRowMetrics metrics{S(kTopMargin), S(kHeaderHeight), S(kEntryHeight), S(kBottomMargin)};
-    TListRows built{std::move(FRows)};
-    BuildListRows(entries, select, metrics, built);
-    FRows = std::move(built.Rows);
-    FContentHeight = built.ContentHeight;
-    FSelected = built.Selected;
+    FRows.Build(entries, select, metrics);
+    FContentHeight = FRows.ContentHeight();
+    FSelected = FRows.Selected();
     SetHover(-1, rpNone);
     SetScrollY(FScrollY);
     if (FSelected >= 0)
@@ -98,7 +96,7 @@ QRect TExpenseList::ThumbRect() const {
 QRect TExpenseList::DeleteButtonRect(int row) const {
     if (row < 0 || row >= int(FRows.size()))
         return {};
-    const TListRow& r = FRows[size_t(row)];
+    const TListRow r = FRows[size_t(row)];
     // Rows far outside the view stay far outside, without overflowing.
     const int rowTop = int(std::clamp<int64_t>(r.Top - FScrollY, -kFarAway, kFarAway));
     const int top = rowTop + (r.Height - S(kButtonSize)) / 2;
@@ -111,17 +109,16 @@ QRect TExpenseList::EditButtonRect(int row) const {
 }
 
 QString TExpenseList::AccessibleText() const {
-    for (const TListRow& row : FRows) {
-        if (row.Entry)
-            return Qs(Tr(row.Entry->IsIncome ? sTabIncomes : sTabExpenses));
-    }
+    // The first row is a header; the entry below it tells the kind.
+    if (FRows.size() > 1)
+        return Qs(Tr(FRows[1].Entry->IsIncome ? sTabIncomes : sTabExpenses));
     return FEmptyTitle.isEmpty() ? Qs(Tr(sTabExpenses)) : FEmptyTitle;
 }
 
 QString TExpenseList::RowText(int row) const {
     if (row < 0 || row >= int(FRows.size()))
         return {};
-    const TListRow& r = FRows[size_t(row)];
+    const TListRow r = FRows[size_t(row)];
     const QString day = Qs(DayHeaderText(r.Day));
     if (r.Kind == rkHeader)
         return day + ", " + MoneyOf(r.DayTotal, DayIsIncome(row));
@@ -162,7 +159,7 @@ void TExpenseList::SetScrollY(int64_t scrollY) {
 void TExpenseList::ScrollIntoView(int row) {
     if (row < 0 || row >= int(FRows.size()))
         return;
-    const TListRow& r = FRows[size_t(row)];
+    const TListRow r = FRows[size_t(row)];
     // The day's header stays in view above its first entry.
     int64_t wantedTop = r.Top;
     if (row > 0 && FRows[size_t(row) - 1].Kind == rkHeader)

@@ -60,7 +60,7 @@ public:
     // The entry of the selected row, or nullptr.
     const TExpense* SelectedEntry() const;
 
-    const std::vector<TListRow>& Rows() const { return FRows; }
+    const TListRows& Rows() const { return FRows; }
     int SelectedIndex() const { return FSelected; }
     // Selects entry row i and scrolls it into view; a header or an index
     // outside the rows is ignored.
@@ -125,7 +125,7 @@ private:
     void PaintFocusRing(QPainter& layer) const;
 
     const TStore* FStore = nullptr;
-    std::vector<TListRow> FRows;
+    TListRows FRows;
     int FSelected = -1;
     int FHover = -1;
     TRowPart FHoverPart = rpNone;

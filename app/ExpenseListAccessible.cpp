@@ -68,7 +68,7 @@ private:
     static QString EditAction() { return expenselist::Qs(Tr(sEditHint)); }
     static QString DeleteAction() { return expenselist::Qs(Tr(sDeleteHint)); }
     TExpenseList* List() const { return static_cast<TExpenseList*>(widget()); }
-    const TListRow& Row(int row) const { return List()->Rows()[size_t(row)]; }
+    TListRow Row(int row) const { return List()->Rows()[size_t(row)]; }
 };
 
 QAccessibleInterface* ExpenseListAccessibleFactory(const QString& className, QObject* object) {

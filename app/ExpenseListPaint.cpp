@@ -103,7 +103,7 @@ void TExpenseList::PaintFocusRing(QPainter& layer) const {
     // Around the selected row when it is in view (the row the keys act on),
     // else around the whole list.
     if (FSelected >= 0) {
-        const TListRow& row = FRows[size_t(FSelected)];
+        const TListRow row = FRows[size_t(FSelected)];
         const int64_t y = row.Top - FScrollY;
         if (y + row.Height > 0 && y < height()) {
             StrokeFocusRing(layer, S(kHighlightLeft), float(y + S(kHighlightInsetY)),
@@ -116,7 +116,7 @@ void TExpenseList::PaintFocusRing(QPainter& layer) const {
 }
 
 void TExpenseList::PaintRowShapes(QPainter& layer, int index, int y) const {
-    const TListRow& row = FRows[size_t(index)];
+    const TListRow row = FRows[size_t(index)];
     const int w = width();
     const QColor bg = ParentBackgroundColor();
     if (row.Kind == rkHeader) {
@@ -168,7 +168,7 @@ void TExpenseList::PaintRowShapes(QPainter& layer, int index, int y) const {
 }
 
 void TExpenseList::PaintRowTexts(QPainter& canvas, int index, int y) const {
-    const TListRow& row = FRows[size_t(index)];
+    const TListRow row = FRows[size_t(index)];
     const int w = width();
     const int bottom = y + row.Height;
     // A row's texts stay in the row whatever they hold.

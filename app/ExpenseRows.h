@@ -45,27 +45,60 @@ struct TRowMetrics {
     int BottomMargin = 0;
 };
 
-struct TListRows {
-    std::vector<TListRow> Rows;
-    int64_t ContentHeight = 0; // all rows and both margins
-    int Selected = -1;         // the row of the entry to select, -1 for none
-};
-
 // The rows of entries sorted newest first: a header whenever the day
-// changes, then the entry. Linear in the number of entries. Into's rows
-// are replaced but their memory is kept: a refresh of a long list then
-// writes over pages it already has instead of faulting in fresh ones.
-void BuildListRows(std::span<const TExpense* const> entries, const TExpense* select,
-                   const TRowMetrics& metrics, TListRows& into);
+// changes, then the entry. Only one group per day is kept, and a row is
+// worked out when asked for: a refresh of a million entries then costs a
+// pass over them and the days, not a million rows written and kept.
+class TListRows {
+public:
+    // Replaces the rows with those of the entries (null ones are skipped).
+    // Linear in the number of entries; the memory of the previous rows is
+    // kept, so a refresh of a long list writes over pages it already has.
+    void Build(std::span<const TExpense* const> entries, const TExpense* select,
+               const TRowMetrics& metrics);
+
+    size_t size() const { return FEntries.size() + FDays.size(); }
+    bool empty() const { return FEntries.empty(); }
+    // Row i, i < size().
+    TListRow operator[](size_t i) const;
+
+    int64_t ContentHeight() const { return FContentHeight; }
+    // The row of the entry to select, -1 for none.
+    int Selected() const { return FSelected; }
+    // The first row whose bottom lies below the content offset, size() when
+    // none. Logarithmic in the number of days.
+    size_t FirstRowBelow(int64_t offset) const;
+
+private:
+    struct TDayGroup {
+        TDate Day;
+        TAmountSum Total = 0;
+        size_t FirstEntry = 0; // into FEntries
+        size_t HeaderRow = 0;
+        int64_t Top = 0;
+    };
+
+    // The day group holding row i.
+    size_t DayOfRow(size_t i) const;
+    size_t EntriesOfDay(size_t day) const;
+
+    std::vector<const TExpense*> FEntries;
+    std::vector<TDayGroup> FDays;
+    TRowMetrics FMetrics;
+    int64_t FContentHeight = 0;
+    int FSelected = -1;
+};
 
 // The row whose span Top <= offset < Bottom holds the content offset, -1
 // when none does (margins, past the end).
-int RowAtOffset(const std::vector<TListRow>& rows, int64_t offset);
+int RowAtOffset(const TListRows& rows, int64_t offset);
 // The first row whose bottom lies below the content offset: where painting
 // of a view scrolled to that offset starts. rows.size() when none.
-size_t FirstRowBelow(const std::vector<TListRow>& rows, int64_t offset);
+inline size_t FirstRowBelow(const TListRows& rows, int64_t offset) {
+    return rows.FirstRowBelow(offset);
+}
 
 // From row `from` (may be -1 or rows.size()), the next entry row in the
 // direction of step (+1 or -1), skipping headers; -1 when the list ends
 // first.
-int NextEntryRow(const std::vector<TListRow>& rows, int from, int step);
+int NextEntryRow(const TListRows& rows, int from, int step);

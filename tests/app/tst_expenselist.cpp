@@ -63,6 +63,73 @@ std::vector<const TExpense*> ManyEntries(TStore& store, int count) {
     return entries;
 }
 
+// The rows stacked one by one, as the list once kept them all: what the
+// compact rows must answer for every index and every offset.
+struct TEagerRows {
+    std::vector<TListRow> Rows;
+    int64_t ContentHeight = 0;
+    int Selected = -1;
+};
+
+TEagerRows EagerRows(std::span<const TExpense* const> entries, const TExpense* select,
+                     const TRowMetrics& metrics) {
+    TEagerRows eager;
+    int64_t y = metrics.TopMargin;
+    size_t header = 0;
+    for (const TExpense* entry : entries) {
+        if (!entry)
+            continue;
+        if (eager.Rows.empty() || !(eager.Rows[header].Day == entry->Date)) {
+            header = eager.Rows.size();
+            eager.Rows.push_back({rkHeader, entry->Date, 0, nullptr, y, metrics.HeaderHeight});
+            y += metrics.HeaderHeight;
+        }
+        eager.Rows[header].DayTotal += entry->Amount;
+        if (entry == select)
+            eager.Selected = int(eager.Rows.size());
+        eager.Rows.push_back({rkEntry, entry->Date, 0, entry, y, metrics.EntryHeight});
+        y += metrics.EntryHeight;
+    }
+    eager.ContentHeight = y + metrics.BottomMargin;
+    return eager;
+}
+
+// Every row, every offset from above the first row to past the end, and
+// every step of the selection, against linear searches over the eager rows.
+void CompareRows(const TListRows& rows, const TEagerRows& eager) {
+    QCOMPARE(rows.size(), eager.Rows.size());
+    QCOMPARE(rows.empty(), eager.Rows.empty());
+    QCOMPARE(rows.ContentHeight(), eager.ContentHeight);
+    QCOMPARE(rows.Selected(), eager.Selected);
+    for (size_t i = 0; i < eager.Rows.size(); ++i) {
+        const TListRow row = rows[i];
+        const TListRow& want = eager.Rows[i];
+        QCOMPARE(row.Kind, want.Kind);
+        QVERIFY(row.Day == want.Day);
+        QVERIFY(row.DayTotal == want.DayTotal);
+        QCOMPARE(row.Entry, want.Entry);
+        QCOMPARE(row.Top, want.Top);
+        QCOMPARE(row.Height, want.Height);
+    }
+    for (int64_t offset = -2; offset <= eager.ContentHeight + 2; ++offset) {
+        size_t below = 0;
+        while (below < eager.Rows.size() && eager.Rows[below].Bottom() <= offset)
+            ++below;
+        QCOMPARE(FirstRowBelow(rows, offset), below);
+        const bool inside = below < eager.Rows.size() && eager.Rows[below].Top <= offset;
+        QCOMPARE(RowAtOffset(rows, offset), inside ? int(below) : -1);
+    }
+    const int count = int(eager.Rows.size());
+    for (int from = -1; from <= count; ++from) {
+        for (const int step : {-1, +1}) {
+            int next = from + step;
+            while (next >= 0 && next < count && eager.Rows[size_t(next)].Kind != rkEntry)
+                next += step;
+            QCOMPARE(NextEntryRow(rows, from, step), next >= 0 && next < count ? next : -1);
+        }
+    }
+}
+
 // Y at the middle of row i with the list's current scroll position.
 int MiddleOf(const TExpenseList& list, int row) {
     const TListRow& r = list.Rows()[size_t(row)];
@@ -121,6 +188,9 @@ private slots:
     void init() { StartAppTest(); }
 
     void rows();
+    void compactRowsMatchEagerRows_data();
+    void compactRowsMatchEagerRows();
+    void rowsFollowAddEditAndDelete();
     void selectionKeptAcrossSetItems();
     void thumb_data();
     void thumb();
@@ -183,6 +253,109 @@ void TestExpenseList::rows() {
     list.SetItems({});
     QVERIFY(list.Rows().empty());
     QCOMPARE(list.SelectedEntry(), nullptr);
+}
+
+// A day offset in the table that stands for a null entry.
+constexpr int kNull = 1;
+
+void TestExpenseList::compactRowsMatchEagerRows_data() {
+    // Each entry's day, counted back from 15 March (kNull: a null entry);
+    // the selected entry's index (-1: none, past the end: one not shown);
+    // the row metrics.
+    QTest::addColumn<QList<int>>("days");
+    QTest::addColumn<int>("select");
+    QTest::addColumn<QList<int>>("metricsList");
+    const QList<int> design = {6, 46, 62, 12};
+    QTest::newRow("no entries") << QList<int>{} << -1 << design;
+    QTest::newRow("only nulls") << QList<int>{kNull, kNull} << -1 << design;
+    QTest::newRow("one entry, selected") << QList<int>{0} << 0 << design;
+    QTest::newRow("one long day, the last selected") << QList<int>{0, 0, 0, 0, 0} << 4 << design;
+    QTest::newRow("days of uneven length")
+        << QList<int>{0, 0, 0, -1, -2, -2, -2, -2, -5, -9, -9, -9, -9, -9, -10} << 9 << design;
+    QTest::newRow("nulls among them are skipped")
+        << QList<int>{kNull, 0, 0, kNull, -1, kNull, -1, -1, kNull} << 6 << design;
+    QTest::newRow("a day met twice is two groups") << QList<int>{0, -1, 0, 0} << 2 << design;
+    QTest::newRow("selected entry not shown") << QList<int>{0, 0, -1} << 3 << design;
+    QTest::newRow("headers of no height")
+        << QList<int>{0, 0, -1, -3, -3} << 3 << QList<int>{0, 0, 5, 0};
+    QTest::newRow("entries of no height")
+        << QList<int>{0, 0, -1, -3, -3} << 1 << QList<int>{3, 7, 0, 2};
+    QTest::newRow("no heights at all") << QList<int>{0, -1} << 1 << QList<int>{0, 0, 0, 0};
+}
+
+void TestExpenseList::compactRowsMatchEagerRows() {
+    QFETCH(QList<int>, days);
+    QFETCH(int, select);
+    QFETCH(QList<int>, metricsList);
+    TStore store("/nonexistent/data.json");
+    std::vector<const TExpense*> entries;
+    std::vector<const TExpense*> shown;
+    for (int i = 0; i < days.size(); ++i) {
+        if (days[i] == kNull) {
+            entries.push_back(nullptr);
+            continue;
+        }
+        entries.push_back(
+            &store.AddEntry(AddDays(TDate{2025, 3, 15}, days[i]), 100 + 7 * i, 0, "", false));
+        shown.push_back(entries.back());
+    }
+    const TExpense& elsewhere = store.AddEntry(TDate{2025, 3, 15}, 1, 0, "", false);
+    const TExpense* selected = select < 0                      ? nullptr
+                               : size_t(select) < shown.size() ? shown[size_t(select)]
+                                                               : &elsewhere;
+    const TRowMetrics metrics{metricsList[0], metricsList[1], metricsList[2], metricsList[3]};
+
+    TListRows rows;
+    rows.Build(entries, selected, metrics);
+    CompareRows(rows, EagerRows(entries, selected, metrics));
+    if (QTest::currentTestFailed())
+        return;
+    // Built again over other rows: nothing of the old ones is left.
+    TListRows reused;
+    reused.Build(ManyEntries(store, 10), nullptr, {1, 2, 3, 4});
+    reused.Build(entries, selected, metrics);
+    CompareRows(reused, EagerRows(entries, selected, metrics));
+}
+
+void TestExpenseList::rowsFollowAddEditAndDelete() {
+    TStore store("/nonexistent/data.json");
+    std::vector<const TExpense*> entries = ManyEntries(store, 30);
+    TExpenseList list;
+    list.resize(kWidth, kHeight);
+    const TRowMetrics metrics{6, 46, 62, 12};
+    const TExpense* selected = entries[20];
+    list.SetItems(entries, selected);
+
+    const auto check = [&](const char* step) {
+        const TEagerRows eager = EagerRows(entries, selected, metrics);
+        CompareRows(list.Rows(), eager);
+        QVERIFY2(!QTest::currentTestFailed(), step);
+        QCOMPARE(list.ContentHeight(), eager.ContentHeight);
+        QCOMPARE(list.SelectedIndex(), eager.Selected);
+        QCOMPARE(list.SelectedEntry(), selected);
+        QVERIFY(list.SelectedIndex() >= 0);
+        // The selected row is in view.
+        const TListRow row = list.Rows()[size_t(list.SelectedIndex())];
+        QVERIFY2(row.Top >= list.ScrollY() && row.Bottom() <= list.ScrollY() + kHeight, step);
+    };
+    check("first");
+    // Added: a new day at the top pushes every row down.
+    entries.insert(entries.begin(), &store.AddEntry(TDate{2025, 3, 17}, 5, 0, "Added", false));
+    list.SetItems(entries, list.SelectedEntry());
+    check("added");
+    // Edited: an entry moves to the day of the selected one.
+    const TExpense& moved = store.AddEntry(selected->Date, 9, 0, "Moved", false);
+    entries.erase(entries.begin() + 2);
+    entries.insert(std::find(entries.begin(), entries.end(), selected), &moved);
+    list.SetItems(entries, list.SelectedEntry());
+    check("edited");
+    // Deleted: the day added goes, and the whole day above the selection's.
+    entries.erase(entries.begin());
+    QVERIFY(entries[14]->Date == entries[16]->Date && entries[17]->Date == selected->Date);
+    QVERIFY(!(entries[13]->Date == entries[14]->Date));
+    entries.erase(entries.begin() + 14, entries.begin() + 17);
+    list.SetItems(entries, list.SelectedEntry());
+    check("deleted");
 }
 
 void TestExpenseList::selectionKeptAcrossSetItems() {
