@@ -30,6 +30,9 @@ struct TDocument {
     int32_t Iterations = AccountIterations; // when the file names none
     std::vector<std::unique_ptr<TCategory>> Categories;
     std::vector<std::unique_ptr<TExpense>> Entries;
+    // The statement import's members; rules without a text are dropped.
+    std::vector<TCategoryRule> CategoryRules;
+    std::vector<TCsvMapping> CsvMappings;
     // How many pieces the text was parsed in (1: whole).
     size_t Pieces = 1;
 };

@@ -100,6 +100,50 @@ void PutEntry(TWriter& w, const TExpense& e) {
     w.EndObject();
 }
 
+void PutColumn(TWriter& w, std::string_view key, int32_t column) {
+    PutKey(w, key);
+    w.Int(column);
+}
+
+// The statement import's members, each only when it holds something.
+void PutStatementMemory(TWriter& w, const TStore& store) {
+    if (!store.CategoryRules.empty()) {
+        PutKey(w, Member::CategoryRules);
+        w.StartArray();
+        for (const TCategoryRule& rule : store.CategoryRules) {
+            w.StartObject();
+            PutKey(w, Member::Text);
+            PutString(w, rule.Text);
+            PutColumn(w, Member::Category, rule.CategoryId);
+            w.EndObject();
+        }
+        w.EndArray();
+    }
+    if (!store.CsvMappings.empty()) {
+        PutKey(w, Member::StatementMappings);
+        w.StartArray();
+        for (const TCsvMapping& m : store.CsvMappings) {
+            w.StartObject();
+            PutKey(w, Member::Header);
+            PutString(w, m.Signature);
+            PutKey(w, Member::Mode);
+            w.Plain(kAmountModeTexts[size_t(m.Mode) < std::size(kAmountModeTexts) ? m.Mode : 0]);
+            PutColumn(w, Member::Date, m.DateColumn);
+            PutColumn(w, Member::AmountColumn, m.AmountColumn);
+            PutColumn(w, Member::SignColumn, m.SignColumn);
+            PutColumn(w, Member::DebitColumn, m.DebitColumn);
+            PutColumn(w, Member::CreditColumn, m.CreditColumn);
+            PutKey(w, Member::DescriptionColumns);
+            w.StartArray();
+            for (const int32_t c : m.DescriptionColumns)
+                w.Int(c);
+            w.EndArray();
+            w.EndObject();
+        }
+        w.EndArray();
+    }
+}
+
 } // namespace
 
 size_t DocumentSizeEstimate(const TStore& store) {
@@ -171,6 +215,8 @@ void WriteDocument(const TStore& store, bool full, const TPieceSink& sink, size_
         Drain(out, sink, pieceBytes);
     }
     w.EndArray();
+    if (full)
+        PutStatementMemory(w, store);
     w.EndObject();
     Drain(out, sink, 0);
 }

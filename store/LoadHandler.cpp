@@ -10,6 +10,8 @@
 
 #include <rapidjson/reader.h>
 
+#include <climits>
+#include <iterator>
 #include <memory>
 #include <string_view>
 
@@ -32,12 +34,20 @@ enum TContext {
     ctExpenses,
     ctCategory,
     ctExpense,
+    // The statement import's members.
+    ctRules,
+    ctRule,
+    ctMappings,
+    ctMapping,
+    ctMappingColumns, // a mapping's description columns
     ctDone
 };
 
 // Member names per object kind that are read; the index is the member's code.
-constexpr std::string_view kRootMembers[] = {Member::NextId, Member::Settings, Member::Admin,
-                                             Member::Categories, Member::Expenses};
+constexpr std::string_view kRootMembers[] = {
+    Member::NextId,           Member::Settings, Member::Admin,
+    Member::Categories,       Member::Expenses, Member::CategoryRules,
+    Member::StatementMappings};
 constexpr std::string_view kSettingsMembers[] = {
     Member::Language, Member::Dark, Member::IncomeDefaults, Member::Currency, Member::HighContrast};
 constexpr std::string_view kAdminMembers[] = {Member::User, Member::Salt, Member::Hash,
@@ -48,11 +58,26 @@ constexpr std::string_view kExpenseMembers[] = {
     Member::Id,       Member::Type,        Member::Date,   Member::Amount,
     Member::Category, Member::Description, Member::Created};
 
-enum { rmNextId, rmSettings, rmAdmin, rmCategories, rmExpenses };
+constexpr std::string_view kRuleMembers[] = {Member::Text, Member::Category};
+constexpr std::string_view kMappingMembers[] = {
+    Member::Header,     Member::Mode,        Member::Date,         Member::AmountColumn,
+    Member::SignColumn, Member::DebitColumn, Member::CreditColumn, Member::DescriptionColumns};
+
+enum {
+    rmNextId,
+    rmSettings,
+    rmAdmin,
+    rmCategories,
+    rmExpenses,
+    rmCategoryRules,
+    rmStatementMappings
+};
 enum { smLanguage, smDark, smIncomeDefaults, smCurrency, smHighContrast };
 enum { amUser, amSalt, amHash, amIterations };
 enum { cmId, cmType, cmName, cmIcon, cmColor };
 enum { emId, emType, emDate, emAmount, emCategory, emDescription, emCreated };
+enum { rlText, rlCategory };
+enum { mmHeader, mmMode, mmDate, mmAmount, mmSign, mmDebit, mmCredit, mmDescription };
 
 constexpr int kSkipMember = -1;
 
@@ -142,6 +167,17 @@ public:
             else if (FMember == emCategory)
                 FEntry->CategoryId = Low32(value);
             break;
+        case ctRule:
+            if (FMember == rlCategory)
+                FRule.CategoryId = Low32(value);
+            break;
+        case ctMapping:
+            MappingColumn(value);
+            break;
+        case ctMappingColumns:
+            if (value >= 0 && value <= INT32_MAX)
+                FMapping.DescriptionColumns.push_back(int32_t(value));
+            break;
         default:
             break;
         }
@@ -194,6 +230,20 @@ public:
             else if (FMember == emDescription)
                 FEntry->Description = ToText(text, length);
             break;
+        case ctRule:
+            if (FMember == rlText)
+                FRule.Text = ToText(text, length);
+            break;
+        case ctMapping:
+            if (FMember == mmHeader) {
+                FMapping.Signature = ToText(text, length);
+            } else if (FMember == mmMode) {
+                for (size_t i = 0; i < std::size(kAmountModeTexts); ++i) {
+                    if (raw == kAmountModeTexts[i])
+                        FMapping.Mode = TAmountMode(i);
+                }
+            }
+            break;
         default:
             break;
         }
@@ -220,6 +270,12 @@ public:
             break;
         case ctExpense:
             code = MemberCode(kExpenseMembers, key, FMember + 1);
+            break;
+        case ctRule:
+            code = MemberCode(kRuleMembers, key, FMember + 1);
+            break;
+        case ctMapping:
+            code = MemberCode(kMappingMembers, key, FMember + 1);
             break;
         default:
             break;
@@ -286,6 +342,34 @@ private:
                 FContext = ctExpenses;
                 return true;
             }
+            if (!isObject && FMember == rmCategoryRules) {
+                FContext = ctRules;
+                return true;
+            }
+            if (!isObject && FMember == rmStatementMappings) {
+                FContext = ctMappings;
+                return true;
+            }
+            break;
+        case ctRules:
+            if (isObject) {
+                FRule = TCategoryRule();
+                Enter(ctRule);
+                return true;
+            }
+            break;
+        case ctMappings:
+            if (isObject) {
+                FMapping = TCsvMapping();
+                Enter(ctMapping);
+                return true;
+            }
+            break;
+        case ctMapping:
+            if (!isObject && FMember == mmDescription) {
+                FContext = ctMappingColumns;
+                return true;
+            }
             break;
         case ctCategories:
             if (isObject) {
@@ -328,7 +412,22 @@ private:
         case ctAdmin:
         case ctCategories:
         case ctExpenses:
+        case ctRules:
+        case ctMappings:
             FContext = ctRoot;
+            break;
+        case ctRule:
+            // A rule without a text matches nothing.
+            if (!FRule.Text.empty())
+                FDoc.CategoryRules.push_back(std::move(FRule));
+            FContext = ctRules;
+            break;
+        case ctMapping:
+            FDoc.CsvMappings.push_back(std::move(FMapping));
+            FContext = ctMappings;
+            break;
+        case ctMappingColumns:
+            FContext = ctMapping;
             break;
         case ctCategory:
             FDoc.Categories.push_back(std::move(FCategory));
@@ -346,6 +445,30 @@ private:
         }
         FLastClosed = closing;
         return true;
+    }
+
+    // A column number of a mapping; one beyond the int range is none.
+    void MappingColumn(int64_t value) {
+        const int32_t column = value >= -1 && value <= INT32_MAX ? int32_t(value) : -1;
+        switch (FMember) {
+        case mmDate:
+            FMapping.DateColumn = column;
+            break;
+        case mmAmount:
+            FMapping.AmountColumn = column;
+            break;
+        case mmSign:
+            FMapping.SignColumn = column;
+            break;
+        case mmDebit:
+            FMapping.DebitColumn = column;
+            break;
+        case mmCredit:
+            FMapping.CreditColumn = column;
+            break;
+        default:
+            break;
+        }
     }
 
     void Enter(TContext context) {
@@ -375,6 +498,8 @@ private:
     bool FHasDate = false;
     bool FHasCreated = false;
     std::optional<TDate> FToday;
+    TCategoryRule FRule;
+    TCsvMapping FMapping;
 };
 
 constexpr unsigned kParseFlags = rapidjson::kParseIterativeFlag |

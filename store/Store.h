@@ -11,6 +11,7 @@
 #include "lang/Calendar.h"
 #include "store/OwningList.h"
 #include "store/Parallel.h"
+#include "store/StatementMemory.h"
 
 #include <cstdint>
 #include <memory>
@@ -77,6 +78,11 @@ public:
     // Stronger colours for text and borders. Written to the file only when on,
     // so a file from before it reads and saves unchanged.
     bool HighContrast = false;
+    // The statement import's category rules and the CSV mappings it
+    // remembers per bank. Written to the file only when not empty, so a file
+    // from before them reads and saves unchanged.
+    std::vector<TCategoryRule> CategoryRules;
+    std::vector<TCsvMapping> CsvMappings;
 
     // A store with the defaults above for the given data file; reads nothing.
     explicit TStore(std::string fileName);
