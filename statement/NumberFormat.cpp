@@ -44,7 +44,9 @@ std::optional<TBareNumber> Bare(const QString& value) {
             return true;
         if (c.category() == QChar::Symbol_Currency)
             return true;
-        if (c.isLetter() && ++letters <= 3)
+        // Letters only as an ISO currency code ("EUR"), so that a text
+        // with a number in it ("Ref 123") is no amount.
+        if (c >= u'A' && c <= u'Z' && ++letters <= 3)
             return true;
         if ((IsMinus(c) || c == u'+') && ++signs <= 1) {
             bare.Negative = bare.Negative != IsMinus(c);
@@ -56,7 +58,8 @@ std::optional<TBareNumber> Bare(const QString& value) {
         ++first;
     while (last > first && !IsDigit(text[last - 1]) && skip(text[last - 1]))
         --last;
-    if (first == last || !IsDigit(text[first]) || !IsDigit(text[last - 1]))
+    if (first == last || !IsDigit(text[first]) || !IsDigit(text[last - 1]) ||
+        (letters != 0 && letters != 3))
         return std::nullopt;
     bare.Digits = text.sliced(first, last - first);
     for (const QChar c : bare.Digits) {

@@ -203,6 +203,10 @@ void TDetectionTest::amountValue_data() {
                           << "," << refused;
     QTest::newRow("two signs") << "--5"
                                << "." << refused;
+    QTest::newRow("a reference is no amount") << "Ref 96854"
+                                              << "." << refused;
+    QTest::newRow("lower-case code") << "eur 5"
+                                     << "." << refused;
 }
 
 void TDetectionTest::amountValue() {
