@@ -95,6 +95,9 @@ private:
 public:
     // The entries the view shows, as a CSV file the user picks (MainFormCsv.cpp).
     void CmdExportCsv();
+    // Imports a bank statement (dialogs/StatementFlow.h) and shows the
+    // month of the newest imported entry.
+    void CmdImportStatement();
     // Categories (MainFormCategories.cpp); edit and delete act on the
     // category whose sidebar menu opened last.
     void CmdNewCategory();
@@ -193,6 +196,7 @@ private:
     QPointer<TSurface> FToolbar;
     QPointer<TModernButton> FAddButton;
     QPointer<TModernButton> FExportButton;
+    QPointer<TModernButton> FStatementButton;
     QPointer<TInputFrame> FSearch;
     QPointer<TExpenseList> FList;
 };

@@ -255,6 +255,11 @@ void TMainForm::BuildContent() {
     FExportButton->setAccessibleName(UiText(sExportCsv));
     FAddButton->OnClick = [this](QObject*) { CmdAddEntry(); };
     FExportButton->OnClick = [this](QObject*) { CmdExportCsv(); };
+    FStatementButton = NewButton(FToolbar, bkSecondary, ikBank, QString());
+    FStatementButton->setObjectName(QString::fromLatin1(mainparts::kStatementButton));
+    FStatementButton->setToolTip(UiText(sImportStatement));
+    FStatementButton->setAccessibleName(UiText(sImportStatement));
+    FStatementButton->OnClick = [this](QObject*) { CmdImportStatement(); };
     FSearch = new TInputFrame(FToolbar, ikSearch, false, false);
     FSearch->setObjectName(QString::fromLatin1(mainparts::kSearch));
     FSearch->SetPlaceholder(UiText(sSearchHint));
@@ -372,5 +377,7 @@ void TMainForm::LayOutToolbar() {
     Place(FAddButton, right, top, FAddButton->width(), height);
     right -= gap + height;
     Place(FExportButton, right, top, height, height);
+    right -= gap + height;
+    Place(FStatementButton, right, top, height, height);
     Place(FSearch, 0, top, std::max(0, right - gap), height);
 }
