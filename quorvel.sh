@@ -14,7 +14,7 @@ cd "$(dirname "$0")"
 
 # Everything the build, the package, the tests, the fuzz targets and CI use;
 # `make deps` reads it from here too. README.md says what each is for.
-PACKAGES="make build-essential cmake ninja-build qt6-base-dev rapidjson-dev
+PACKAGES="make build-essential cmake ninja-build qt6-base-dev rapidjson-dev libofx-dev
     fonts-noto-core xvfb xauth libgl-dev clang-14 libclang-rt-14-dev clang-format-14
     dpkg-dev lintian appstream desktop-file-utils"
 

@@ -111,6 +111,9 @@ public:
     // file the user picks, written whole like the CSV.
     void CmdToggleInsights();
     void CmdSaveInsightsPicture();
+    // Imports a bank statement (dialogs/StatementFlow.h) and shows the
+    // month of the newest imported entry.
+    void CmdImportStatement();
     // Categories (MainFormCategories.cpp); edit and delete act on the
     // category whose sidebar menu opened last.
     void CmdNewCategory();
@@ -228,6 +231,7 @@ private:
     QPointer<TModernButton> FAddButton;
     QPointer<TModernButton> FExportButton;
     QPointer<TModernButton> FInsightsButton;
+    QPointer<TModernButton> FStatementButton;
     QPointer<TInputFrame> FSearch;
     QPointer<TExpenseList> FList;
     QPointer<TInsightsView> FInsights;

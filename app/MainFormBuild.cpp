@@ -272,6 +272,11 @@ void TMainForm::BuildContent() {
     FInsightsButton->setToolTip(UiText(sInsights) + QStringLiteral(" (Ctrl+I)"));
     FInsightsButton->setAccessibleName(UiText(sInsights));
     FInsightsButton->OnClick = [this](QObject*) { CmdToggleInsights(); };
+    FStatementButton = NewButton(FToolbar, bkSecondary, ikBank, QString());
+    FStatementButton->setObjectName(QString::fromLatin1(mainparts::kStatementButton));
+    FStatementButton->setToolTip(UiText(sImportStatement));
+    FStatementButton->setAccessibleName(UiText(sImportStatement));
+    FStatementButton->OnClick = [this](QObject*) { CmdImportStatement(); };
     FSearch = new TInputFrame(FToolbar, ikSearch, false, false);
     FSearch->setObjectName(QString::fromLatin1(mainparts::kSearch));
     FSearch->SetPlaceholder(UiText(sSearchHint));
@@ -404,5 +409,7 @@ void TMainForm::LayOutToolbar() {
     Place(FExportButton, right, top, height, height);
     right -= gap + height;
     Place(FInsightsButton, right, top, height, height);
+    right -= gap + height;
+    Place(FStatementButton, right, top, height, height);
     Place(FSearch, 0, top, std::max(0, right - gap), height);
 }

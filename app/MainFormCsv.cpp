@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The CSV export of the entries the main view shows.
+// The CSV export of the entries the main view shows, and the import of a
+// bank statement into them.
 #include "app/MainForm.h"
 #include "dialogs/FailureText.h"
 #include "dialogs/FileDialogs.h"
+#include "dialogs/StatementFlow.h"
 #include "dialogs/ThemedDialog.h"
 #include "lang/Calendar.h"
 #include "platform/WholeFile.h"
@@ -39,4 +41,17 @@ void TMainForm::CmdExportCsv() {
         return;
     }
     ShowToast(QString::fromStdString(TrFmt(sExportedN, lines)), tkSuccess);
+}
+
+void TMainForm::CmdImportStatement() {
+    if (!FSignedIn)
+        return;
+    const TStatementFlowResult result = RunStatementFlow(this, FStore);
+    if (!result.Changed)
+        return;
+    if (result.Imported) {
+        FView.Period = pkMonth;
+        FView.PeriodDate = result.Newest;
+    }
+    Refresh();
 }

@@ -65,7 +65,7 @@ void TMainForm::InsightBarActivated(const TDate& first, TInsightStep step) {
         FView.Period = pkMonth;
         FView.PeriodDate = first;
         Refresh();
-        const std::vector<TListRow>& rows = FList->Rows();
+        const TListRows& rows = FList->Rows();
         for (int i = 0; i < int(rows.size()); ++i) {
             if (rows[size_t(i)].Kind == rkEntry && rows[size_t(i)].Entry->Date == first) {
                 FList->SelectIndex(i);

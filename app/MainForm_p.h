@@ -44,6 +44,7 @@ inline constexpr char kCardsRow[] = "mainCardsRow";
 inline constexpr char kCardPrefix[] = "mainCard";
 inline constexpr char kAddButton[] = "mainAdd";
 inline constexpr char kExportButton[] = "mainExport";
+inline constexpr char kStatementButton[] = "mainStatement";
 inline constexpr char kSearch[] = "mainSearch";
 inline constexpr char kEntryList[] = "mainEntries";
 inline constexpr char kInsightsButton[] = "mainInsightsButton";

@@ -262,11 +262,51 @@ enum TStr : int {
     sBudgetSpentOf,
     sBudgetLeft,
     sBudgetOver,
+    sImportStatement,
+    sStatementFiles,
+    sStatementFailed,
+    sStmtFoundCsv,
+    sStmtFoundQif,
+    sStmtFoundOfx,
+    sStmtAmbiguousDates,
+    sStmtSplitsNote,
+    sStmtDateColumn,
+    sStmtAmountColumn,
+    sStmtDebitColumn,
+    sStmtCreditColumn,
+    sStmtSignColumn,
+    sStmtDescriptionColumn,
+    sStmtAlsoColumn,
+    sStmtNone,
+    sStmtModeSigned,
+    sStmtModeSign,
+    sStmtModeDebitCredit,
+    sStmtCounts,
+    sStmtDuplicate,
+    sStmtCategory,
+    sStmtRememberRule,
+    sStmtRules,
+    sStmtRulesTitle,
+    sStmtRulesEmpty,
+    sStmtRuleRow,
+    sStmtImportDone,
+    sStmtImportDoneMsg,
+    sStmtNothing,
+    sRowShort,
+    sRowBadDate,
+    sRowBadAmount,
+    sRowNoAmount,
+    sRowBothAmounts,
+    sRowZeroAmount,
+    sRowUnknownSign,
+    sStmtRowsName,
+    sStmtRowsHint,
+    sStmtDeleteRule,
 };
 // The first table's texts, unchanged since: sAppName ... sImportBadFile.
 inline constexpr int kBaseStrCount = sImportBadFile + 1;
 static_assert(kBaseStrCount == 157);
-inline constexpr int kStrCount = sBudgetOver + 1;
+inline constexpr int kStrCount = sStmtDeleteRule + 1;
 
 // The selected UI language, program-wide. English until start-up sets it.
 extern TLanguage CurrentLanguage;

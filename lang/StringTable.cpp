@@ -979,6 +979,168 @@ constexpr const char* kTexts[] = {
     "of %s \u00B7 %s over",
     "nga %s \u00B7 %s mbi buxhetin",
     "من %s \u00B7 تجاوز بمقدار %s",
+    // 240 sImportStatement
+    "Import bank statement",
+    "Importo pasqyrë bankare",
+    "استيراد كشف حساب بنكي",
+    // 241 sStatementFiles
+    "Bank statements",
+    "Pasqyra bankare",
+    "كشوف الحساب البنكية",
+    // 242 sStatementFailed
+    "The statement could not be read",
+    "Pasqyra nuk mund të lexohej",
+    "تعذّرت قراءة الكشف",
+    // 243 sStmtFoundCsv
+    "CSV · %s · fields split by %s · decimal mark %s · dates %s",
+    "CSV · %s · fushat ndahen me %s · shenja dhjetore %s · datat %s",
+    "CSV · %s · الحقول مفصولة بـ %s · الفاصلة العشرية %s · التواريخ %s",
+    // 244 sStmtFoundQif
+    "QIF · dates %s",
+    "QIF · datat %s",
+    "QIF · التواريخ %s",
+    // 245 sStmtFoundOfx
+    "OFX statement",
+    "Pasqyrë OFX",
+    "كشف OFX",
+    // 246 sStmtAmbiguousDates
+    "Every day is 12 or less, so 04/05 could be either: dates are read as %s, which puts the rows "
+    "in order.",
+    "Çdo ditë është 12 ose më pak, ndaj 04/05 mund të jetë gjithsesi: datat lexohen si %s, që i "
+    "rendit rreshtat.",
+    "كل الأيام 12 أو أقل، فقد يعني 04/05 أيّاً منهما: تُقرأ التواريخ بصيغة %s التي ترتّب الصفوف.",
+    // 247 sStmtSplitsNote
+    "%d transactions were split; each is imported whole, as its total.",
+    "%d transaksione ishin të ndara; secili importohet i plotë, me shumën totale.",
+    "%d من المعاملات مقسّمة؛ تُستورد كل منها كاملةً بمجموعها.",
+    // 248 sStmtDateColumn
+    "Date",
+    "Data",
+    "التاريخ",
+    // 249 sStmtAmountColumn
+    "Amount",
+    "Shuma",
+    "المبلغ",
+    // 250 sStmtDebitColumn
+    "Debit",
+    "Debi",
+    "مدين",
+    // 251 sStmtCreditColumn
+    "Credit",
+    "Kredi",
+    "دائن",
+    // 252 sStmtSignColumn
+    "Debit/credit mark",
+    "Shenja debi/kredi",
+    "علامة مدين/دائن",
+    // 253 sStmtDescriptionColumn
+    "Description",
+    "Përshkrimi",
+    "الوصف",
+    // 254 sStmtAlsoColumn
+    "Also",
+    "Edhe",
+    "وأيضاً",
+    // 255 sStmtNone
+    "None",
+    "Asnjë",
+    "لا شيء",
+    // 256 sStmtModeSigned
+    "Minus is an expense",
+    "Minus është shpenzim",
+    "السالب مصروف",
+    // 257 sStmtModeSign
+    "Mark column",
+    "Kolonë shenjash",
+    "عمود العلامات",
+    // 258 sStmtModeDebitCredit
+    "Debit and credit",
+    "Debi dhe kredi",
+    "مدين ودائن",
+    // 259 sStmtCounts
+    "%d to import · %d duplicates skipped · %d unreadable",
+    "%d për import · %d dublikata kapërcehen · %d të palexueshme",
+    "للاستيراد: %d · مكررات متروكة: %d · غير مقروءة: %d",
+    // 260 sStmtDuplicate
+    "Duplicate",
+    "Dublikatë",
+    "مكرر",
+    // 261 sStmtCategory
+    "Category",
+    "Kategoria",
+    "الفئة",
+    // 262 sStmtRememberRule
+    "Remember: “%s” → %s",
+    "Mbaj mend: “%s” → %s",
+    "تذكّر: «%s» ← %s",
+    // 263 sStmtRules
+    "Rules",
+    "Rregullat",
+    "القواعد",
+    // 264 sStmtRulesTitle
+    "Category rules",
+    "Rregullat e kategorive",
+    "قواعد الفئات",
+    // 265 sStmtRulesEmpty
+    "No rules yet. Change a row's category while importing to teach one.",
+    "Ende pa rregulla. Ndryshoni kategorinë e një rreshti gjatë importit për të mësuar një.",
+    "لا قواعد بعد. غيّر فئة صف أثناء الاستيراد لتعليم قاعدة.",
+    // 266 sStmtRuleRow
+    "Contains “%s” → %s",
+    "Përmban “%s” → %s",
+    "يحتوي «%s» ← %s",
+    // 267 sStmtImportDone
+    "Statement imported",
+    "Pasqyra u importua",
+    "تم استيراد الكشف",
+    // 268 sStmtImportDoneMsg
+    "%d entries imported, %d duplicates skipped, %d unreadable rows.",
+    "%d regjistrime u importuan, %d dublikata u kapërcyen, %d rreshta të palexueshëm.",
+    "استُورد %d من القيود، وتُرك %d من المكررات، و%d من الصفوف غير مقروءة.",
+    // 269 sStmtNothing
+    "Nothing to import: tick rows or check the columns.",
+    "Asgjë për import: shënoni rreshta ose kontrolloni kolonat.",
+    "لا شيء للاستيراد: حدّد صفوفاً أو راجع الأعمدة.",
+    // 270 sRowShort
+    "Too few fields",
+    "Shumë pak fusha",
+    "حقول أقل من اللازم",
+    // 271 sRowBadDate
+    "No date",
+    "Pa datë",
+    "بلا تاريخ",
+    // 272 sRowBadAmount
+    "Amount unreadable",
+    "Shuma e palexueshme",
+    "مبلغ غير مقروء",
+    // 273 sRowNoAmount
+    "No amount",
+    "Pa shumë",
+    "بلا مبلغ",
+    // 274 sRowBothAmounts
+    "Both debit and credit",
+    "Edhe debi edhe kredi",
+    "مدين ودائن معاً",
+    // 275 sRowZeroAmount
+    "Amount is zero",
+    "Shuma është zero",
+    "المبلغ صفر",
+    // 276 sRowUnknownSign
+    "Unknown debit/credit mark",
+    "Shenjë debi/kredi e panjohur",
+    "علامة مدين/دائن مجهولة",
+    // 277 sStmtRowsName
+    "Rows to import",
+    "Rreshtat për import",
+    "الصفوف المراد استيرادها",
+    // 278 sStmtRowsHint
+    "Up and Down move, Space ticks a duplicate, C changes the category",
+    "Lart e Poshtë lëvizin, Hapësira shënon një dublikatë, C ndryshon kategorinë",
+    "الأعلى والأسفل للتنقل، المسافة لتحديد مكرر، C لتغيير الفئة",
+    // 279 sStmtDeleteRule
+    "Delete rule",
+    "Fshi rregullin",
+    "حذف القاعدة",
 };
 
 static_assert(sizeof(kTexts) / sizeof(kTexts[0]) == kStrCount * kLanguageCount);

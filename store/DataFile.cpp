@@ -71,6 +71,8 @@ void ApplyDocument(TStore& store, TDocument& doc) {
         store.Hash = std::move(doc.Hash);
         store.Iterations = doc.Iterations;
     }
+    store.CategoryRules = std::move(doc.CategoryRules);
+    store.CsvMappings = std::move(doc.CsvMappings);
     doc.Categories.shrink_to_fit();
     doc.Entries.shrink_to_fit();
     store.Categories.Adopt(std::move(doc.Categories));

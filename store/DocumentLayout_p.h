@@ -22,6 +22,9 @@ constexpr std::string_view Categories = "categories";
 constexpr std::string_view Expenses = "expenses";
 constexpr std::string_view Recurring = "recurring"; // only when not empty
 constexpr std::string_view Budgets = "budgets";
+// The statement import's members, after the others.
+constexpr std::string_view CategoryRules = "categoryRules";
+constexpr std::string_view StatementMappings = "statementMappings";
 // "settings".
 constexpr std::string_view Language = "language";
 constexpr std::string_view Dark = "dark";
@@ -50,11 +53,23 @@ constexpr std::string_view Start = "start";
 constexpr std::string_view End = "end";
 constexpr std::string_view Next = "next";
 constexpr std::string_view Paused = "paused";
+// A category rule.
+constexpr std::string_view Text = "text";
+// A statement mapping (and "category" of a rule, as of an entry).
+constexpr std::string_view Header = "header";
+constexpr std::string_view Mode = "mode";
+constexpr std::string_view AmountColumn = "amount";
+constexpr std::string_view SignColumn = "sign";
+constexpr std::string_view DebitColumn = "debit";
+constexpr std::string_view CreditColumn = "credit";
+constexpr std::string_view DescriptionColumns = "description";
 } // namespace Member
 
 // "type" of an income category or entry; any other text is an expense.
 constexpr std::string_view kIncomeText = "income";
 constexpr std::string_view kExpenseText = "expense";
+// "mode" of a statement mapping, by TAmountMode.
+constexpr std::string_view kAmountModeTexts[] = {"signed", "signColumn", "debitCredit"};
 
 // Each nesting level is indented by this many of this character.
 constexpr char kIndentChar = ' ';

@@ -36,6 +36,9 @@ struct TDocument {
     uint32_t RootMembers = 0;
     // "budgets" as read: every id a key names, whatever it names.
     std::map<int32_t, int64_t> Budgets;
+    // The statement import's members; rules without a text are dropped.
+    std::vector<TCategoryRule> CategoryRules;
+    std::vector<TCsvMapping> CsvMappings;
     // How many pieces the text was parsed in (1: whole).
     size_t Pieces = 1;
 };

@@ -302,6 +302,50 @@ void PutBudgets(TJsonOut& w, const TStore& store) {
     w.EndObject();
 }
 
+void PutColumn(TJsonOut& w, std::string_view key, int32_t column) {
+    w.Key(key);
+    w.Number(column);
+}
+
+// The statement import's members, each only when it holds something.
+void PutStatementMemory(TJsonOut& w, const TStore& store) {
+    if (!store.CategoryRules.empty()) {
+        w.Key(Member::CategoryRules);
+        w.StartArray();
+        for (const TCategoryRule& rule : store.CategoryRules) {
+            w.StartObject();
+            w.Key(Member::Text);
+            w.String(rule.Text);
+            PutColumn(w, Member::Category, rule.CategoryId);
+            w.EndObject();
+        }
+        w.EndArray();
+    }
+    if (!store.CsvMappings.empty()) {
+        w.Key(Member::StatementMappings);
+        w.StartArray();
+        for (const TCsvMapping& m : store.CsvMappings) {
+            w.StartObject();
+            w.Key(Member::Header);
+            w.String(m.Signature);
+            w.Key(Member::Mode);
+            w.String(kAmountModeTexts[size_t(m.Mode) < std::size(kAmountModeTexts) ? m.Mode : 0]);
+            PutColumn(w, Member::Date, m.DateColumn);
+            PutColumn(w, Member::AmountColumn, m.AmountColumn);
+            PutColumn(w, Member::SignColumn, m.SignColumn);
+            PutColumn(w, Member::DebitColumn, m.DebitColumn);
+            PutColumn(w, Member::CreditColumn, m.CreditColumn);
+            w.Key(Member::DescriptionColumns);
+            w.StartArray();
+            for (const int32_t c : m.DescriptionColumns)
+                w.Number(c);
+            w.EndArray();
+            w.EndObject();
+        }
+        w.EndArray();
+    }
+}
+
 } // namespace
 
 size_t DocumentSizeEstimate(const TStore& store) {
@@ -385,6 +429,8 @@ void WriteDocument(const TStore& store, bool full, const TPieceSink& sink, size_
         w.EndArray();
     }
     PutBudgets(w, store);
+    if (full)
+        PutStatementMemory(w, store);
     w.EndObject();
     Drain(out, sink, 0);
 }

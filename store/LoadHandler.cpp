@@ -11,6 +11,7 @@
 #include <rapidjson/reader.h>
 
 #include <climits>
+#include <iterator>
 #include <memory>
 #include <string_view>
 
@@ -36,13 +37,20 @@ enum TContext {
     ctExpense,
     ctRecurringList,
     ctRecurring,
+    // The statement import's members.
+    ctRules,
+    ctRule,
+    ctMappings,
+    ctMapping,
+    ctMappingColumns, // a mapping's description columns
     ctDone
 };
 
 // Member names per object kind that are read; the index is the member's code.
 constexpr std::string_view kRootMembers[] = {
-    Member::NextId,   Member::Settings,  Member::Admin,  Member::Categories,
-    Member::Expenses, Member::Recurring, Member::Budgets};
+    Member::NextId,     Member::Settings,      Member::Admin,
+    Member::Categories, Member::Expenses,      Member::Recurring,
+    Member::Budgets,    Member::CategoryRules, Member::StatementMappings};
 constexpr std::string_view kSettingsMembers[] = {
     Member::Language, Member::Dark, Member::IncomeDefaults, Member::Currency, Member::HighContrast};
 constexpr std::string_view kAdminMembers[] = {Member::User, Member::Salt, Member::Hash,
@@ -56,8 +64,22 @@ constexpr std::string_view kExpenseMembers[] = {
 constexpr std::string_view kRecurringMembers[] = {
     Member::Id,   Member::Type,  Member::Amount, Member::Category, Member::Description,
     Member::Rule, Member::Start, Member::End,    Member::Next,     Member::Paused};
+constexpr std::string_view kRuleMembers[] = {Member::Text, Member::Category};
+constexpr std::string_view kMappingMembers[] = {
+    Member::Header,     Member::Mode,        Member::Date,         Member::AmountColumn,
+    Member::SignColumn, Member::DebitColumn, Member::CreditColumn, Member::DescriptionColumns};
 
-enum { rmNextId, rmSettings, rmAdmin, rmCategories, rmExpenses, rmRecurring, rmBudgets };
+enum {
+    rmNextId,
+    rmSettings,
+    rmAdmin,
+    rmCategories,
+    rmExpenses,
+    rmRecurring,
+    rmBudgets,
+    rmCategoryRules,
+    rmStatementMappings
+};
 enum { smLanguage, smDark, smIncomeDefaults, smCurrency, smHighContrast };
 enum { amUser, amSalt, amHash, amIterations };
 enum { cmId, cmType, cmName, cmIcon, cmColor };
@@ -74,6 +96,8 @@ enum {
     tmNext,
     tmPaused
 };
+enum { rlText, rlCategory };
+enum { mmHeader, mmMode, mmDate, mmAmount, mmSign, mmDebit, mmCredit, mmDescription };
 
 constexpr int kSkipMember = -1;
 // The bit of RootMembers() for members of the top level the reader skips.
@@ -202,6 +226,17 @@ public:
             else if (FMember == tmCategory)
                 FRecurring->CategoryId = Low32(value);
             break;
+        case ctRule:
+            if (FMember == rlCategory)
+                FRule.CategoryId = Low32(value);
+            break;
+        case ctMapping:
+            MappingColumn(value);
+            break;
+        case ctMappingColumns:
+            if (value >= 0 && value <= INT32_MAX)
+                FMapping.DescriptionColumns.push_back(int32_t(value));
+            break;
         default:
             break;
         }
@@ -257,6 +292,20 @@ public:
         case ctRecurring:
             ReadRecurringText(raw, text, length);
             break;
+        case ctRule:
+            if (FMember == rlText)
+                FRule.Text = ToText(text, length);
+            break;
+        case ctMapping:
+            if (FMember == mmHeader) {
+                FMapping.Signature = ToText(text, length);
+            } else if (FMember == mmMode) {
+                for (size_t i = 0; i < std::size(kAmountModeTexts); ++i) {
+                    if (raw == kAmountModeTexts[i])
+                        FMapping.Mode = TAmountMode(i);
+                }
+            }
+            break;
         default:
             break;
         }
@@ -296,6 +345,12 @@ public:
             break;
         case ctRecurring:
             code = MemberCode(kRecurringMembers, key, FMember + 1);
+            break;
+        case ctRule:
+            code = MemberCode(kRuleMembers, key, FMember + 1);
+            break;
+        case ctMapping:
+            code = MemberCode(kMappingMembers, key, FMember + 1);
             break;
         default:
             break;
@@ -372,6 +427,34 @@ private:
                 Enter(ctBudgets);
                 return true;
             }
+            if (!isObject && FMember == rmCategoryRules) {
+                FContext = ctRules;
+                return true;
+            }
+            if (!isObject && FMember == rmStatementMappings) {
+                FContext = ctMappings;
+                return true;
+            }
+            break;
+        case ctRules:
+            if (isObject) {
+                FRule = TCategoryRule();
+                Enter(ctRule);
+                return true;
+            }
+            break;
+        case ctMappings:
+            if (isObject) {
+                FMapping = TCsvMapping();
+                Enter(ctMapping);
+                return true;
+            }
+            break;
+        case ctMapping:
+            if (!isObject && FMember == mmDescription) {
+                FContext = ctMappingColumns;
+                return true;
+            }
             break;
         case ctCategories:
             if (isObject) {
@@ -425,7 +508,22 @@ private:
         case ctExpenses:
         case ctRecurringList:
         case ctBudgets:
+        case ctRules:
+        case ctMappings:
             FContext = ctRoot;
+            break;
+        case ctRule:
+            // A rule without a text matches nothing.
+            if (!FRule.Text.empty())
+                FDoc.CategoryRules.push_back(std::move(FRule));
+            FContext = ctRules;
+            break;
+        case ctMapping:
+            FDoc.CsvMappings.push_back(std::move(FMapping));
+            FContext = ctMappings;
+            break;
+        case ctMappingColumns:
+            FContext = ctMapping;
             break;
         case ctCategory:
             FDoc.Categories.push_back(std::move(FCategory));
@@ -453,6 +551,30 @@ private:
         }
         FLastClosed = closing;
         return true;
+    }
+
+    // A column number of a mapping; one beyond the int range is none.
+    void MappingColumn(int64_t value) {
+        const int32_t column = value >= -1 && value <= INT32_MAX ? int32_t(value) : -1;
+        switch (FMember) {
+        case mmDate:
+            FMapping.DateColumn = column;
+            break;
+        case mmAmount:
+            FMapping.AmountColumn = column;
+            break;
+        case mmSign:
+            FMapping.SignColumn = column;
+            break;
+        case mmDebit:
+            FMapping.DebitColumn = column;
+            break;
+        case mmCredit:
+            FMapping.CreditColumn = column;
+            break;
+        default:
+            break;
+        }
     }
 
     void Enter(TContext context) {
@@ -515,6 +637,8 @@ private:
     bool FHasDate = false;
     bool FHasCreated = false;
     std::optional<TDate> FToday;
+    TCategoryRule FRule;
+    TCsvMapping FMapping;
 };
 
 constexpr unsigned kParseFlags = rapidjson::kParseIterativeFlag |
@@ -531,6 +655,10 @@ bool TakeTrailingMembers(TDocument& doc, TDocument& trailing) {
         doc.Recurring = std::move(trailing.Recurring);
     if (trailing.RootMembers & (1u << rmBudgets))
         doc.Budgets = std::move(trailing.Budgets);
+    if (trailing.RootMembers & (1u << rmCategoryRules))
+        doc.CategoryRules = std::move(trailing.CategoryRules);
+    if (trailing.RootMembers & (1u << rmStatementMappings))
+        doc.CsvMappings = std::move(trailing.CsvMappings);
     doc.RootMembers |= trailing.RootMembers;
     return true;
 }
@@ -553,5 +681,6 @@ TParseOutcome ParseInto(char* text, TTextKind kind, std::optional<TDate> today, 
 }
 
 uint32_t MembersAfterEntries() {
-    return (1u << rmRecurring) | (1u << rmBudgets);
+    return (1u << rmRecurring) | (1u << rmBudgets) | (1u << rmCategoryRules) |
+           (1u << rmStatementMappings);
 }

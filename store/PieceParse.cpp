@@ -123,6 +123,8 @@ bool ParsePiece(const TFileRanges& file, size_t begin, size_t end, TPieceKind ki
                 return false;
             doc.Recurring = std::move(trailing.Recurring);
             doc.Budgets = std::move(trailing.Budgets);
+            doc.CategoryRules = std::move(trailing.CategoryRules);
+            doc.CsvMappings = std::move(trailing.CsvMappings);
             doc.RootMembers = trailing.RootMembers;
             return true;
         }

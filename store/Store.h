@@ -12,6 +12,7 @@
 #include "store/OwningList.h"
 #include "store/Parallel.h"
 #include "store/Recurring.h"
+#include "store/StatementMemory.h"
 
 #include <cstdint>
 #include <map>
@@ -93,6 +94,11 @@ public:
     // to an amount from 1 to kMaxBudget. Load keeps only those of expense
     // categories (and the total); DeleteCategory drops the category's.
     std::map<int32_t, int64_t> Budgets;
+    // The statement import's category rules and the CSV mappings it
+    // remembers per bank. Written to the file only when not empty, so a file
+    // from before them reads and saves unchanged.
+    std::vector<TCategoryRule> CategoryRules;
+    std::vector<TCsvMapping> CsvMappings;
 
     // A store with the defaults above for the given data file; reads nothing.
     explicit TStore(std::string fileName);

@@ -72,9 +72,10 @@ if(synopsis MATCHES "^ |^(A|An|The) |\\.$")
 endif()
 
 # dpkg-shlibdeps found the libraries the program links, with their least
-# versions; the window-system plugin, which nothing links, is named by hand.
+# versions (libofx7 for the OFX statements, which also brings libofx's
+# DTDs); the window-system plugin, which nothing links, is named by hand.
 run(depends dpkg-deb --field ${deb} Depends)
-foreach(package libc6 libstdc\\+\\+6 libqt6core6 libqt6gui6 libqt6widgets6)
+foreach(package libc6 libstdc\\+\\+6 libqt6core6 libqt6gui6 libqt6widgets6 libofx7)
     if(NOT depends MATCHES "(^|, )${package} \\(>= [^)]+\\)")
         fail("Depends lacks '${package} (>= ...)': ${depends}")
     endif()
