@@ -32,6 +32,8 @@ constexpr int kLegendMaxWidth = 620;
 constexpr int kLegendIconTile = 22;
 constexpr int kLegendNameLeft = 32;
 constexpr int kLegendAmountWidth = 130;
+// The least room a legend name keeps before a budget may stand beside it.
+constexpr int kLegendMinNameWidth = 60;
 constexpr int kLegendShareWidth = 84;
 constexpr int kLegendChangeWidth = 84;
 constexpr int kAxisHeight = 22;

@@ -323,7 +323,25 @@ void TInsightsView::PaintLegendTexts(QPainter& canvas) const {
         const int share = change - Scale(kLegendShareWidth);
         const int amount = share - Scale(kLegendAmountWidth);
         const int nameLeft = band.left() + Scale(kLegendNameLeft);
-        DrawText(canvas, QRect(nameLeft, band.top(), std::max(amount - nameLeft, 1), band.height()),
+        // A budget goes at the end of the name's room, whole, and the name
+        // is cut before it; where both cannot fit, the name alone shows.
+        int nameRight = amount;
+        if (slice.Budget > 0) {
+            const TAmountSum left = TAmountSum(slice.Budget) - slice.Sum;
+            const QString budget = QString::fromStdString(
+                TrFmt(left < 0 ? sBudgetOver : sBudgetLeft,
+                      IsolatedPiece(Money(slice.Budget), trLeftToRight).toStdString(),
+                      IsolatedPiece(Money(left < 0 ? -left : left), trLeftToRight).toStdString()));
+            const TTextStyle budgetStyle(kLegendPt, prTextMuted);
+            const int width = WholeTextWidth(budget, budgetStyle.Font());
+            if (width + Scale(kLabelGap) + Scale(kLegendMinNameWidth) <= amount - nameLeft) {
+                nameRight = amount - width - Scale(kLabelGap);
+                DrawText(canvas, QRect(nameRight, band.top(), width, band.height()), budget,
+                         budgetStyle, Qt::AlignRight | Qt::AlignVCenter);
+            }
+        }
+        DrawText(canvas,
+                 QRect(nameLeft, band.top(), std::max(nameRight - nameLeft, 1), band.height()),
                  slice.Name, TTextStyle(kLegendPt, prText).OwnDirection());
         DrawText(canvas, QRect(amount, band.top(), Scale(kLegendAmountWidth), band.height()),
                  Money(slice.Sum), TTextStyle(kLegendPt, prText).Bold().LeftToRightRun(),

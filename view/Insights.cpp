@@ -7,9 +7,11 @@
 #include "theme/Color.h"
 #include "theme/Text.h"
 #include "view/EntryFilter.h"
+#include "view/PeriodBudget.h"
 #include "view/ViewSlice.h"
 
 #include <algorithm>
+#include <charconv>
 #include <numeric>
 #include <unordered_map>
 
@@ -469,5 +471,16 @@ TInsights ComputeInsights(const TStore& store, const TViewState& state, TViewCac
         insights.Change = ChangeBetween(insights.Total, insights.PreviousTotal);
     MakeSlices(insights, store, sums, previous, met);
     MakeComparison(insights, state, today, previousFirst, previousLast, store.Currency);
+    // Budgets stand beside the expense categories that carry one.
+    if (!insights.ShowIncome) {
+        for (TInsightSlice& slice : insights.Slices) {
+            const std::string_view key = slice.Key;
+            int32_t id = 0;
+            if (key.substr(0, 4) != "cat:" ||
+                std::from_chars(key.data() + 4, key.data() + key.size(), id).ec != std::errc())
+                continue;
+            slice.Budget = PeriodBudget(store, id, state.Period);
+        }
+    }
     return insights;
 }

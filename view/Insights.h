@@ -50,6 +50,9 @@ struct TInsightSlice {
     TAmountSum PreviousSum = 0;
     int64_t Share = 0; // percent; see SharesOf
     TInsightChange Change;
+    // The category's budget for the period (a month's, or twelve for a
+    // year); 0 when it has none, on the Incomes tab and in All time.
+    int64_t Budget = 0;
 
     bool IsOther() const { return Key.empty(); }
 };

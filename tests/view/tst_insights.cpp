@@ -258,6 +258,34 @@ class TInsightsTest : public QObject {
 private slots:
     void init() { StartAppTest(); }
 
+    void budgetsStandBesideTheirCategories_data() {
+        QTest::addColumn<TPeriodKind>("period");
+        QTest::addColumn<bool>("showIncome");
+        QTest::addColumn<qint64>("budget");
+        QTest::newRow("a month: the monthly budget") << pkMonth << false << qint64(40000);
+        QTest::newRow("a year: twelve of it") << pkYear << false << qint64(480000);
+        QTest::newRow("all time: none") << pkAllTime << false << qint64(0);
+        QTest::newRow("incomes: none") << pkMonth << true << qint64(0);
+    }
+    void budgetsStandBesideTheirCategories() {
+        QFETCH(TPeriodKind, period);
+        QFETCH(bool, showIncome);
+        QFETCH(qint64, budget);
+        TStore store("/nonexistent/data.json");
+        const int32_t food = store.AddCategory("Food", "food", "", false).Id;
+        const int32_t bills = store.AddCategory("Bills", "bills", "", false).Id;
+        const int32_t salary = store.AddCategory("Salary", "work", "", true).Id;
+        store.SetBudget(food, 40000);
+        store.AddEntry(TDate{2025, 3, 10}, 12000, food, "Bread", false);
+        store.AddEntry(TDate{2025, 3, 11}, 5000, bills, "Water", false);
+        store.AddEntry(TDate{2025, 3, 12}, 90000, salary, "March", true);
+        const TInsights insights = Compute(store, StateOf(period, TDate{2025, 3, 15}, showIncome));
+        for (const TInsightSlice& slice : insights.Slices) {
+            const bool isFood = slice.Key == "cat:" + std::to_string(food);
+            QCOMPARE(slice.Budget, isFood ? int64_t(budget) : int64_t(0));
+        }
+    }
+
     void previousRange_data() {
         QTest::addColumn<TPeriodKind>("period");
         QTest::addColumn<TDate>("shown");
