@@ -143,6 +143,15 @@ QString TInsightsView::Money(TAmountSum sum) const {
     return SumMoneyText(sum, FCurrency);
 }
 
+QString TInsightsView::BudgetText(const TInsightSlice& slice) const {
+    if (slice.Budget <= 0)
+        return QString();
+    const TAmountSum left = TAmountSum(slice.Budget) - slice.Sum;
+    return Qs(TrFmt(left < 0 ? sBudgetOver : sBudgetLeft,
+                    IsolatedPiece(Money(slice.Budget), trLeftToRight).toStdString(),
+                    IsolatedPiece(Money(left < 0 ? -left : left), trLeftToRight).toStdString()));
+}
+
 QString TInsightsView::SignedMoney(TAmountSum sum) const {
     return SignedSumMoneyText(sum, FCurrency);
 }
@@ -155,8 +164,11 @@ QString TInsightsView::PartName(int part) const {
     };
     if (PartIsSlice(part)) {
         const TInsightSlice& slice = FData.Slices[size_t(part)];
-        return Qs(TrFmt(sInsightsSliceName, piece(slice.Name, trOwn),
-                        piece(Money(slice.Sum), trLeftToRight), TrFmt(sShareOfTotal, slice.Share)));
+        const QString name =
+            Qs(TrFmt(sInsightsSliceName, piece(slice.Name, trOwn),
+                     piece(Money(slice.Sum), trLeftToRight), TrFmt(sShareOfTotal, slice.Share)));
+        const QString budget = BudgetText(slice);
+        return budget.isEmpty() ? name : name + QStringLiteral(", ") + budget;
     }
     const TInsightBar& bar = FData.Bars[size_t(part) - FData.Slices.size()];
     if (FData.ShowIncome)

@@ -102,6 +102,9 @@ private:
     std::vector<TBarKey> BarKeys() const;
 
     QString Money(TAmountSum sum) const;
+    // What is left of a slice's budget, or how far it is over ("of €400.00 ·
+    // €280.00 left"); empty when it has none.
+    QString BudgetText(const TInsightSlice& slice) const;
     QString SignedMoney(TAmountSum sum) const;
     void SetHover(int part);
     void PaintEmpty(QPainter& canvas);

@@ -33,7 +33,7 @@ constexpr int kLegendIconTile = 22;
 constexpr int kLegendNameLeft = 32;
 constexpr int kLegendAmountWidth = 130;
 // The least room a legend name keeps before a budget may stand beside it.
-constexpr int kLegendMinNameWidth = 60;
+constexpr int kLegendMinNameWidth = 40;
 constexpr int kLegendShareWidth = 84;
 constexpr int kLegendChangeWidth = 84;
 constexpr int kAxisHeight = 22;

@@ -326,12 +326,7 @@ void TInsightsView::PaintLegendTexts(QPainter& canvas) const {
         // A budget goes at the end of the name's room, whole, and the name
         // is cut before it; where both cannot fit, the name alone shows.
         int nameRight = amount;
-        if (slice.Budget > 0) {
-            const TAmountSum left = TAmountSum(slice.Budget) - slice.Sum;
-            const QString budget = QString::fromStdString(
-                TrFmt(left < 0 ? sBudgetOver : sBudgetLeft,
-                      IsolatedPiece(Money(slice.Budget), trLeftToRight).toStdString(),
-                      IsolatedPiece(Money(left < 0 ? -left : left), trLeftToRight).toStdString()));
+        if (const QString budget = BudgetText(slice); !budget.isEmpty()) {
             const TTextStyle budgetStyle(kLegendPt, prTextMuted);
             const int width = WholeTextWidth(budget, budgetStyle.Font());
             if (width + Scale(kLabelGap) + Scale(kLegendMinNameWidth) <= amount - nameLeft) {

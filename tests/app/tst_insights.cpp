@@ -319,6 +319,40 @@ private slots:
         QVERIFY2(line.startsWith(money + u' '), qPrintable(line));
     }
 
+    void budgetsInTheNames_data() {
+        QTest::addColumn<TLanguage>("language");
+        QTest::addColumn<qint64>("budget");
+        QTest::addColumn<QString>("said");
+        // The sample's food slice holds €120.00.
+        QTest::newRow("English, over")
+            << lgEnglish << qint64(10000)
+            << "Food, €120.00, 75% of the total, of €100.00 · €20.00 over";
+        QTest::newRow("English, left")
+            << lgEnglish << qint64(40000)
+            << "Food, €120.00, 75% of the total, of €400.00 · €280.00 left";
+        QTest::newRow("Albanian") << lgAlbanian << qint64(40000)
+                                  << "nga 400,00 € · mbeten 280,00 €";
+        // Each sum one isolated left-to-right run inside the Arabic sentence.
+        QTest::newRow("Arabic") << lgArabic << qint64(10000)
+                                << QString::fromUtf8("من \u2066100.00 €\u2069 · تجاوز بمقدار "
+                                                     "\u206620.00 €\u2069");
+        QTest::newRow("none") << lgEnglish << qint64(0) << "Food, €120.00, 75% of the total";
+    }
+    void budgetsInTheNames() {
+        QFETCH(TLanguage, language);
+        QFETCH(qint64, budget);
+        QFETCH(QString, said);
+        TUiLanguageScope scope(language);
+        TInsights insights = SampleInsights();
+        insights.Slices[0].Budget = budget;
+        TInsightsView view;
+        view.resize(900, 520);
+        view.SetData(insights, "", "", "\u20AC");
+        const QString name =
+            QAccessible::queryAccessibleInterface(&view)->child(0)->text(QAccessible::Name);
+        QVERIFY2(language == lgEnglish ? name == said : name.endsWith(said), qPrintable(name));
+    }
+
     void accessibleChildren() {
         TInsightsView view;
         view.resize(900, 520);

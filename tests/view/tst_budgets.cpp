@@ -145,7 +145,8 @@ private slots:
         const TLanguageScope scope(language);
         TBudgetStore s;
         s.Store.AddEntry(TDate{2025, 3, 1}, 12000, s.Food, "", false);
-        const TCategoryNavRow* food = RowOf(Slice(s.Store, TViewState()).Nav, "Food");
+        const TViewSlice slice = Slice(s.Store, TViewState());
+        const TCategoryNavRow* food = RowOf(slice.Nav, "Food");
         QVERIFY(food);
         QCOMPARE(food->BudgetName, name);
     }

@@ -106,6 +106,11 @@ void WriteSample(const std::string& path, const TLook& look) {
             store.AddEntry(date, 30000 + int64_t(random() % 50000), incomes[1 % incomes.size()],
                            "Design work", true);
     }
+    // Two budgets in the legend: the bills go over theirs, the second
+    // category stays under its own.
+    if (bills)
+        store.SetBudget(bills->Id, 50000);
+    store.SetBudget(expenses[1], 90000);
     store.Save();
 }
 
