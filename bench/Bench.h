@@ -4,6 +4,7 @@
 // lives in its own bench_*.cpp and registers itself with QUORVEL_BENCH, and
 // prints "name: value unit" lines on standard output.
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,12 @@ struct Registrar {
 
 // Median of the given samples (the vector is reordered).
 double Median(std::vector<double> samples);
+
+// Milliseconds from Start to now, on the monotonic clock.
+inline double MsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+}
 
 } // namespace bench
 

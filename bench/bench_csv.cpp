@@ -24,10 +24,7 @@ namespace {
 
 constexpr int kRuns = 9;
 
-double MsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-        .count();
-}
+using bench::MsSince;
 
 int RunCsv(const std::vector<std::string>& args) {
     const long count = bench::CountArgument(args, "csv N");

@@ -34,10 +34,7 @@ constexpr int kRuns = 15;
 constexpr int kPaintWidth = 888;
 constexpr int kPaintHeight = 462;
 
-double MsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-        .count();
-}
+using bench::MsSince;
 
 // Median milliseconds of one computation.
 double TimeInsights(const TStore& store, const TViewState& state, TViewCache& cache) {

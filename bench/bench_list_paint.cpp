@@ -32,10 +32,7 @@ TDateTime BenchNow() {
     return {{2025, 12, 20}, 12, 0, 0};
 }
 
-double MsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-        .count();
-}
+using bench::MsSince;
 
 // Median milliseconds of one paint into an image of the list's size.
 double TimePaint(TExpenseList& list) {

@@ -47,10 +47,7 @@ TDateTime BenchNow() {
     return {{2025, 12, 20}, 12, 0, 0};
 }
 
-double MsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-        .count();
-}
+using bench::MsSince;
 
 // The data file the window loads: an account, the default categories and
 // Count entries, written in light English; with HugeBytes, the description

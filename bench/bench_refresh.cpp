@@ -25,10 +25,7 @@ namespace {
 
 constexpr int kRuns = 15;
 
-double MsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-        .count();
-}
+using bench::MsSince;
 
 // Median milliseconds of one slice computation and its cards.
 double TimeRefresh(const TStore& store, const TViewState& state, TViewCache& cache) {

@@ -54,10 +54,7 @@ constexpr int kHeight = 760;
 constexpr qint64 kIdleMs = 1000;
 constexpr qint64 kIdleMoreMs = 2000;
 
-double MsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-        .count();
-}
+using bench::MsSince;
 
 void Print(const char* name, std::vector<double> samples) {
     if (samples.empty())

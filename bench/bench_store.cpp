@@ -47,10 +47,7 @@ size_t HeapInUse() {
     return info.uordblks + info.hblkhd;
 }
 
-double MsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-        .count();
-}
+using bench::MsSince;
 
 int RunStore(const std::vector<std::string>& args) {
     if (args.empty() || std::atol(args[0].c_str()) <= 0) {

@@ -11,7 +11,6 @@
 #include "view/ViewSlice.h"
 
 #include <algorithm>
-#include <charconv>
 #include <numeric>
 #include <unordered_map>
 
@@ -196,6 +195,9 @@ void MakeSlices(TInsights& insights, const TStore& store, const std::vector<TAmo
             const TIconKind icon = IconByName(category.Icon);
             slice.Icon = icon != ikNone ? icon : ikTag;
             slice.Color = CategoryColor(slice.Name, Text(category.Color));
+            // Budgets stand beside the expense categories that carry one.
+            if (!insights.ShowIncome)
+                slice.Budget = PeriodBudget(store, category.Id, insights.Period);
         }
         insights.Slices.push_back(std::move(slice));
     }
@@ -471,16 +473,5 @@ TInsights ComputeInsights(const TStore& store, const TViewState& state, TViewCac
         insights.Change = ChangeBetween(insights.Total, insights.PreviousTotal);
     MakeSlices(insights, store, sums, previous, met);
     MakeComparison(insights, state, today, previousFirst, previousLast, store.Currency);
-    // Budgets stand beside the expense categories that carry one.
-    if (!insights.ShowIncome) {
-        for (TInsightSlice& slice : insights.Slices) {
-            const std::string_view key = slice.Key;
-            int32_t id = 0;
-            if (key.substr(0, 4) != "cat:" ||
-                std::from_chars(key.data() + 4, key.data() + key.size(), id).ec != std::errc())
-                continue;
-            slice.Budget = PeriodBudget(store, id, state.Period);
-        }
-    }
     return insights;
 }
