@@ -212,15 +212,7 @@ TRowPart TExpenseList::PartAt(int row, QPoint pos) const {
 
 void TExpenseList::focusInEvent(QFocusEvent* event) {
     TThemedControl::focusInEvent(event);
-    // Qt announces the list itself once this handler is done; the selected
-    // row follows, so the reader ends on the row Enter and Delete act on.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (hasFocus())
-                NotifyAccessibleRowFocus(this, FSelected);
-        },
-        Qt::QueuedConnection);
+    NotifyAccessibleRowFocusAfterFocusIn(this, [this] { return FSelected; });
 }
 
 void TExpenseList::SetHover(int row, TRowPart part) {

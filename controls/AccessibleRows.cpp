@@ -57,6 +57,8 @@ public:
             st.selected = FIndex == FRows->SelectedRow();
             st.focusable = true;
             st.focused = st.selected && FControl->hasFocus();
+            st.checkable = FRows->RowCheckable(FIndex);
+            st.checked = st.checkable && FRows->RowChecked(FIndex);
         }
         return st;
     }
@@ -121,6 +123,14 @@ QStringList TAccessibleRows::RowActions(int) const {
 
 void TAccessibleRows::DoRowAction(int, const QString&) const {}
 
+bool TAccessibleRows::RowCheckable(int) const {
+    return false;
+}
+
+bool TAccessibleRows::RowChecked(int) const {
+    return false;
+}
+
 QString TAccessibleRows::text(QAccessible::Text t) const {
     if (t == QAccessible::Name) {
         const QString name = Control()->accessibleName();
@@ -172,4 +182,30 @@ void NotifyAccessibleRowSelection(TThemedControl* control, int oldRow, int newRo
 void NotifyAccessibleRowFocus(TThemedControl* control, int row) {
     if (row >= 0)
         SendRowNotice(control, QAccessible::Focus, row);
+}
+
+void NotifyAccessibleRowFocusAfterFocusIn(TThemedControl* control,
+                                          std::function<int()> selectedRow) {
+    QMetaObject::invokeMethod(
+        control,
+        [control, selectedRow = std::move(selectedRow)] {
+            if (control->hasFocus())
+                NotifyAccessibleRowFocus(control, selectedRow());
+        },
+        Qt::QueuedConnection);
+}
+
+void NotifyAccessibleRowNameChanged(TThemedControl* control, int row) {
+    if (row >= 0)
+        SendRowNotice(control, QAccessible::NameChanged, row);
+}
+
+void NotifyAccessibleRowChecked(TThemedControl* control, int row) {
+    if (row < 0)
+        return;
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(control, changed);
+    event.setChild(row);
+    TNoticeSender::SendAccessibleEvent(event);
 }

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <map>
 
 class TThemedControl;
@@ -43,6 +44,10 @@ public:
     // returned, as a deferred press does.
     virtual QStringList RowActions(int row) const;
     virtual void DoRowAction(int row, const QString& name) const;
+    // Whether a selectable row carries a tick a reader should tell (checkable)
+    // and whether it is ticked; rows have none unless the control says so.
+    virtual bool RowCheckable(int row) const;
+    virtual bool RowChecked(int row) const;
 
     // The control's name: accessibleName() when set, else its AccessibleText.
     QString text(QAccessible::Text t) const override;
@@ -65,3 +70,12 @@ private:
 void NotifyAccessibleRowSelection(TThemedControl* control, int oldRow, int newRow);
 // Tells assistive tools that row Row (-1: none) of Control holds the focus.
 void NotifyAccessibleRowFocus(TThemedControl* control, int row);
+// For a control's focusInEvent: Qt announces the control itself once the
+// handler is done; then the row SelectedRow names (read at that moment) is
+// told as holding the focus, so a reader ends on the row the keys act on.
+void NotifyAccessibleRowFocusAfterFocusIn(TThemedControl* control,
+                                          std::function<int()> selectedRow);
+// Tells assistive tools that the name of row Row of Control changed.
+void NotifyAccessibleRowNameChanged(TThemedControl* control, int row);
+// Tells assistive tools that row Row of Control was ticked or unticked.
+void NotifyAccessibleRowChecked(TThemedControl* control, int row);

@@ -17,6 +17,8 @@ constexpr int kTextSizePt = 10;
 constexpr int kListTop = 70;
 constexpr int kRowHeight = 36;
 constexpr int kRowsPerPage = 8;
+// Room for the empty list's two-line hint.
+constexpr int kFewestRows = 2;
 constexpr int kDeleteSize = 30;
 constexpr int kPageButtonWidth = 40;
 
@@ -27,7 +29,11 @@ TRulesDialog::TRulesDialog(QWidget* owner, TStore& store)
     AddTitleLabel(UiText(sStmtRulesTitle), kContentWidth, kTitleSizePt);
     FEmptyLabel = AddLabel(UiText(sStmtRulesEmpty), kLeft, kListTop, kContentWidth, 2 * kRowHeight,
                            TTextStyle(kTextSizePt, prTextMuted).WordWrap());
-    for (int i = 0; i < kRowsPerPage; ++i) {
+    // As tall as the rules at opening need, up to a page; deleting leaves
+    // the size alone, so the buttons do not run away from the pointer.
+    const int count = int(store.CategoryRules.size());
+    FPageSize = std::clamp(count, kFewestRows, kRowsPerPage);
+    for (int i = 0; i < FPageSize; ++i) {
         const int top = kListTop + i * kRowHeight;
         FLabels.push_back(AddLabel(QString(), kLeft, top, kContentWidth - kDeleteSize - 8,
                                    kRowHeight, TTextStyle(kTextSizePt, prText)));
@@ -38,10 +44,10 @@ TRulesDialog::TRulesDialog(QWidget* owner, TStore& store)
         remove->setGeometry(Scale(kLeft + kContentWidth - kDeleteSize),
                             Scale(top + (kRowHeight - kDeleteSize) / 2), Scale(kDeleteSize),
                             Scale(kDeleteSize));
-        remove->OnClick = [this, i](QObject*) { DeleteRule(FPage * kRowsPerPage + i); };
+        remove->OnClick = [this, i](QObject*) { DeleteRule(FPage * FPageSize + i); };
         FDeleteButtons.push_back(remove);
     }
-    const int pagerTop = kListTop + kRowsPerPage * kRowHeight + 8;
+    const int pagerTop = kListTop + FPageSize * kRowHeight + 8;
     FPreviousButton = new TModernButton(QStringLiteral("<"), bkSecondary, this);
     FPreviousButton->setGeometry(Scale(kLeft), Scale(pagerTop), Scale(kPageButtonWidth),
                                  Scale(kDeleteSize));
@@ -56,7 +62,7 @@ TRulesDialog::TRulesDialog(QWidget* owner, TStore& store)
         ++FPage;
         ShowPage();
     };
-    FitClientHeight(pagerTop + kDeleteSize);
+    FitClientHeight(count > kRowsPerPage ? pagerTop + kDeleteSize : pagerTop);
     AddButtons(UiText(sClose), bkPrimary, nullptr, false);
     ShowPage();
 }
@@ -79,11 +85,11 @@ void TRulesDialog::DeleteRule(int index) {
 
 void TRulesDialog::ShowPage() {
     const int count = int(FStore.CategoryRules.size());
-    const int pages = std::max(1, (count + kRowsPerPage - 1) / kRowsPerPage);
+    const int pages = std::max(1, (count + FPageSize - 1) / FPageSize);
     FPage = std::clamp(FPage, 0, pages - 1);
     FEmptyLabel->setVisible(count == 0);
-    for (int i = 0; i < kRowsPerPage; ++i) {
-        const int index = FPage * kRowsPerPage + i;
+    for (int i = 0; i < FPageSize; ++i) {
+        const int index = FPage * FPageSize + i;
         const bool shown = index < count;
         FLabels[size_t(i)]->setVisible(shown);
         FDeleteButtons[size_t(i)]->setVisible(shown);

@@ -31,6 +31,8 @@ private:
 
     TStore& FStore;
     int FPage = 0;
+    int FPageSize = 0; // rows on a page
+
     bool FChanged = false;
     TTextLabel* FEmptyLabel = nullptr;
     TModernButton* FPreviousButton = nullptr;

@@ -154,15 +154,11 @@ void TStatementDialog::BuildMappingRow(int top) {
         modes.push_back(chip);
     }
     FModeGroup = new TChoiceGroup(cmPress, this);
-    const int second = top + kChipHeight + kRowGap;
-    int left = kLeft;
-    FAmountButton = NewChip(this, left, second, kColumnChipWidth);
-    left += kColumnChipWidth + kChipGap;
-    FSecondButton = NewChip(this, left, second, kColumnChipWidth);
-    left += kColumnChipWidth + kChipGap;
-    FDescriptionButton = NewChip(this, left, second, kDescriptionChipWidth);
-    left += kDescriptionChipWidth + kChipGap;
-    FAlsoButton = NewChip(this, left, second, kAlsoChipWidth);
+    FColumnChipsTop = top + kChipHeight + kRowGap;
+    FAmountButton = NewChip(this, kLeft, FColumnChipsTop, kColumnChipWidth);
+    FSecondButton = NewChip(this, kLeft, FColumnChipsTop, kColumnChipWidth);
+    FDescriptionButton = NewChip(this, kLeft, FColumnChipsTop, kDescriptionChipWidth);
+    FAlsoButton = NewChip(this, kLeft, FColumnChipsTop, kAlsoChipWidth);
     FAmountButton->OnClick = [this](QObject*) {
         int& column = FMapping.Mode == amDebitCredit ? FMapping.DebitColumn : FMapping.AmountColumn;
         column = NextColumn(column, false);
@@ -195,6 +191,22 @@ void TStatementDialog::BuildMappingRow(int top) {
         ShowMapping();
     };
     FModeGroup->SetButtons(modes);
+}
+
+void TStatementDialog::PlaceColumnChips() {
+    const std::pair<TModernButton*, int> chips[] = {{FAmountButton, kColumnChipWidth},
+                                                    {FSecondButton, kColumnChipWidth},
+                                                    {FDescriptionButton, kDescriptionChipWidth},
+                                                    {FAlsoButton, kAlsoChipWidth}};
+    int left = kLeft;
+    for (const auto& [chip, chipWidth] : chips) {
+        if (!chip->isVisibleTo(this))
+            continue;
+        const int x = Scale(left);
+        // Once shown in Arabic the dialog's children stand mirrored.
+        chip->move(Mirrored() ? width() - x - chip->width() : x, Scale(FColumnChipsTop));
+        left += chipWidth + kChipGap;
+    }
 }
 
 QString TStatementDialog::ColumnName(int column) const {
@@ -267,6 +279,7 @@ void TStatementDialog::ShowMapping() {
     FDescriptionButton->SetCaption(
         Labelled(sStmtDescriptionColumn, ColumnName(d.empty() ? -1 : d[0])));
     FAlsoButton->SetCaption(Labelled(sStmtAlsoColumn, ColumnName(d.size() > 1 ? d[1] : -1)));
+    PlaceColumnChips();
 }
 
 void TStatementDialog::Replan() {
@@ -320,7 +333,7 @@ void TStatementDialog::NextCategory() {
     const size_t next = at == kinds.size() ? 0 : at + 1;
     item.CategoryId = next < kinds.size() ? kinds[next]->Id : 0;
     FSetByHand[size_t(row)] = true;
-    FPreview->update();
+    FPreview->RowChanged(row);
     ShowSelection();
     FOfferedText = ProposedRuleText(item.Row.Description);
     FOfferedCategory = item.CategoryId;

@@ -61,6 +61,8 @@ public:
 
 private:
     void BuildMappingRow(int top);
+    // Places the second row's chips side by side, leaving out a hidden one.
+    void PlaceColumnChips();
     // Maps the rows again (CSV) and plans them: categories and twins anew.
     void Replan();
     // Categories by the current rules for the rows not set by hand.
@@ -89,6 +91,7 @@ private:
     TModernButton* FSecondButton = nullptr;
     TModernButton* FDescriptionButton = nullptr;
     TModernButton* FAlsoButton = nullptr;
+    int FColumnChipsTop = 0;
     std::array<TModernButton*, 3> FModeButtons{};
     TChoiceGroup* FModeGroup = nullptr;
     TModernButton* FCategoryButton = nullptr;

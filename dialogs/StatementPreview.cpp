@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/StatementPreview.h"
 
+#include "controls/AccessibleRows.h"
+#include "dialogs/StatementPreviewAccessible_p.h"
+
 #include "lang/AmountText.h"
 #include "lang/DateText.h"
 #include "store/Store.h"
@@ -30,27 +33,28 @@ constexpr int kWheelRows = 3;
 
 QString RowProblemText(TRowProblem problem) {
     switch (problem) {
-    case rpNone:
+    case rdNone:
         return QString();
-    case rpShortRow:
+    case rdShortRow:
         return UiText(sRowShort);
-    case rpBadDate:
+    case rdBadDate:
         return UiText(sRowBadDate);
-    case rpBadAmount:
+    case rdBadAmount:
         return UiText(sRowBadAmount);
-    case rpNoAmount:
+    case rdNoAmount:
         return UiText(sRowNoAmount);
-    case rpBothAmounts:
+    case rdBothAmounts:
         return UiText(sRowBothAmounts);
-    case rpZeroAmount:
+    case rdZeroAmount:
         return UiText(sRowZeroAmount);
-    case rpUnknownSign:
+    case rdUnknownSign:
         return UiText(sRowUnknownSign);
     }
     return QString();
 }
 
 TStatementPreview::TStatementPreview(QWidget* parent) : TThemedControl(parent) {
+    InstallStatementPreviewAccessibility();
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleDescription(UiText(sStmtRowsHint));
 }
@@ -65,6 +69,7 @@ void TStatementPreview::SetRows(std::vector<TImportRow>* rows, const TStore* sto
     FTop = 0;
     FSelected = RowCount() > 0 ? 0 : -1;
     update();
+    NotifyAccessibleRowSelection(this, -1, FSelected);
 }
 
 void TStatementPreview::RowsChanged() {
@@ -72,6 +77,11 @@ void TStatementPreview::RowsChanged() {
         FSelected = RowCount() - 1;
     ScrollTo(FTop);
     update();
+}
+
+void TStatementPreview::RowChanged(int row) {
+    update();
+    NotifyAccessibleRowNameChanged(this, row);
 }
 
 int TStatementPreview::VisibleRowCount() const {
@@ -101,8 +111,10 @@ void TStatementPreview::SelectRow(int row) {
     EnsureVisible(row);
     if (row == FSelected)
         return;
+    const int old = FSelected;
     FSelected = row;
     update();
+    NotifyAccessibleRowSelection(this, old, row);
     if (OnSelect)
         OnSelect(this);
 }
@@ -115,6 +127,7 @@ void TStatementPreview::ToggleInclude(int row) {
         return;
     item.Include = !item.Include;
     update();
+    NotifyAccessibleRowChecked(this, row);
     if (OnIncludeChanged)
         OnIncludeChanged(this);
 }
@@ -129,18 +142,63 @@ QString TStatementPreview::StatusText(int row) const {
     return name == FCategoryNames.end() ? UiText(sUncategorized) : name->second;
 }
 
+void TStatementPreview::ChangeCategory() {
+    if (OnChangeCategory && RowReadable(FSelected))
+        OnChangeCategory(this);
+}
+
+const TImportRow* TStatementPreview::Row(int row) const {
+    return row >= 0 && row < RowCount() ? &(*FRows)[size_t(row)] : nullptr;
+}
+
+bool TStatementPreview::RowReadable(int row) const {
+    const TImportRow* item = Row(row);
+    return item && item->Row.Readable();
+}
+
+bool TStatementPreview::RowIsTwin(int row) const {
+    const TImportRow* item = Row(row);
+    return item && item->Row.Readable() && item->Duplicate;
+}
+
+bool TStatementPreview::RowIncluded(int row) const {
+    const TImportRow* item = Row(row);
+    return item && item->Row.Readable() && item->Include;
+}
+
+QString TStatementPreview::RowAccessibleText(int row) const {
+    const TImportRow* item = Row(row);
+    if (!item)
+        return QString();
+    QStringList parts;
+    if (item->Row.Readable())
+        parts.append(QString::fromStdString(ShortDateText(item->Row.Date)));
+    if (!item->Row.Description.isEmpty())
+        parts.append(item->Row.Description);
+    if (item->Row.Readable())
+        parts.append((item->Row.IsIncome ? QStringLiteral("+") : QStringLiteral("-")) +
+                     QString::fromStdString(AmountText(item->Row.Amount)));
+    parts.append(StatusText(row));
+    if (RowIsTwin(row))
+        parts.append(UiText(sStmtDuplicate));
+    return parts.join(QStringLiteral(", "));
+}
+
 QString TStatementPreview::AccessibleText() const {
-    QString text = UiText(sStmtRowsName);
-    if (FSelected >= 0 && FSelected < RowCount()) {
-        const TImportRow& item = (*FRows)[size_t(FSelected)];
-        QStringList parts{QString::fromStdString(ShortDateText(item.Row.Date)),
-                          item.Row.Description, QString::fromStdString(AmountText(item.Row.Amount)),
-                          StatusText(FSelected)};
-        if (item.Duplicate)
-            parts.append(UiText(sStmtDuplicate));
-        text += QStringLiteral(": ") + parts.join(QStringLiteral(", "));
-    }
-    return text;
+    return UiText(sStmtRowsName);
+}
+
+QRect TStatementPreview::RowRect(int row) const {
+    const int rowHeight = Scale(kRowHeight);
+    return QRect(0, Scale(kHeaderHeight) + (row - FTop) * rowHeight, width(), rowHeight);
+}
+
+int TStatementPreview::RowAt(int y) const {
+    const int offset = y - Scale(kHeaderHeight);
+    if (offset < 0)
+        return -1;
+    const int row = FTop + offset / Scale(kRowHeight);
+    return row < RowCount() && row < FTop + VisibleRowCount() ? row : -1;
 }
 
 TStatementPreview::TColumns TStatementPreview::Columns() const {
@@ -252,8 +310,7 @@ void TStatementPreview::keyPressEvent(QKeyEvent* event) {
         ToggleInclude(FSelected);
         break;
     case Qt::Key_C:
-        if (OnChangeCategory && FSelected >= 0 && (*FRows)[size_t(FSelected)].Row.Readable())
-            OnChangeCategory(this);
+        ChangeCategory();
         break;
     default:
         TThemedControl::keyPressEvent(event);
@@ -262,13 +319,15 @@ void TStatementPreview::keyPressEvent(QKeyEvent* event) {
     event->accept();
 }
 
+void TStatementPreview::focusInEvent(QFocusEvent* event) {
+    TThemedControl::focusInEvent(event);
+    NotifyAccessibleRowFocusAfterFocusIn(this, [this] { return FSelected; });
+}
+
 void TStatementPreview::mousePressEvent(QMouseEvent* event) {
     setFocus(Qt::MouseFocusReason);
-    const int y = int(event->position().y()) - Scale(kHeaderHeight);
-    if (y < 0)
-        return;
-    const int row = FTop + y / Scale(kRowHeight);
-    if (row >= RowCount())
+    const int row = RowAt(int(event->position().y()));
+    if (row < 0)
         return;
     SelectRow(row);
     if (MirrorX(int(event->position().x())) < Columns().Date)

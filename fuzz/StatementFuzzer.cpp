@@ -31,7 +31,7 @@ constexpr int64_t kLargestAmount = 99999999999999;
 
 void CheckRow(const TStatementRow& row) {
     if (!row.Readable()) {
-        FuzzCheck(row.Problem > rpNone && row.Problem <= rpUnknownSign, "a known problem");
+        FuzzCheck(row.Problem > rdNone && row.Problem <= rdUnknownSign, "a known problem");
         return;
     }
     FuzzCheck(IsValidDate(row.Date), "a readable row has a valid day");

@@ -302,11 +302,13 @@ enum TStr : int {
     sStmtRowsName,
     sStmtRowsHint,
     sStmtDeleteRule,
+    sStmtChangeCategory,
+    sStmtTickRow,
 };
 // The first table's texts, unchanged since: sAppName ... sImportBadFile.
 inline constexpr int kBaseStrCount = sImportBadFile + 1;
 static_assert(kBaseStrCount == 157);
-inline constexpr int kStrCount = sStmtDeleteRule + 1;
+inline constexpr int kStrCount = sStmtTickRow + 1;
 
 // The selected UI language, program-wide. English until start-up sets it.
 extern TLanguage CurrentLanguage;

@@ -1141,6 +1141,14 @@ constexpr const char* kTexts[] = {
     "Delete rule",
     "Fshi rregullin",
     "حذف القاعدة",
+    // 280 sStmtChangeCategory
+    "Change category",
+    "Ndrysho kategorinë",
+    "تغيير الفئة",
+    // 281 sStmtTickRow
+    "Tick or untick",
+    "Shëno ose hiq shënimin",
+    "تحديد أو إلغاء التحديد",
 };
 
 static_assert(sizeof(kTexts) / sizeof(kTexts[0]) == kStrCount * kLanguageCount);

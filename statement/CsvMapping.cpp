@@ -157,7 +157,7 @@ TStatementRow MapCsvRow(const TCsvRow& row, const TCsvLayout& layout, const TCsv
         texts.append(FieldAt(row, c));
     out.Description = JoinDescription(texts);
     if (row.Fields.size() < NeededColumns(m)) {
-        out.Problem = rpShortRow;
+        out.Problem = rdShortRow;
         return out;
     }
     const TDateOrder order = m.DateColumn >= 0 && size_t(m.DateColumn) < layout.DateFormats.size()
@@ -165,7 +165,7 @@ TStatementRow MapCsvRow(const TCsvRow& row, const TCsvLayout& layout, const TCsv
                                  : doDayMonthYear;
     const std::optional<TDate> date = ParseStatementDate(FieldAt(row, m.DateColumn), order);
     if (!date) {
-        out.Problem = rpBadDate;
+        out.Problem = rdBadDate;
         return out;
     }
     out.Date = *date;
@@ -180,15 +180,15 @@ TStatementRow MapCsvRow(const TCsvRow& row, const TCsvLayout& layout, const TCsv
             creditText.isEmpty() ? std::optional<int64_t>(0)
                                  : ParseStatementAmount(creditText, layout.NumberFormat);
         if (!debit || !credit) {
-            out.Problem = rpBadAmount;
+            out.Problem = rdBadAmount;
             return out;
         }
         if (*debit != 0 && *credit != 0) {
-            out.Problem = rpBothAmounts;
+            out.Problem = rdBothAmounts;
             return out;
         }
         if (debitText.isEmpty() && creditText.isEmpty()) {
-            out.Problem = rpNoAmount;
+            out.Problem = rdNoAmount;
             return out;
         }
         // Some banks write debits with a minus, some without: the column says.
@@ -196,26 +196,26 @@ TStatementRow MapCsvRow(const TCsvRow& row, const TCsvLayout& layout, const TCsv
     } else {
         const QString amountText = FieldAt(row, m.AmountColumn);
         if (amountText.isEmpty()) {
-            out.Problem = rpNoAmount;
+            out.Problem = rdNoAmount;
             return out;
         }
         const std::optional<int64_t> amount = ParseStatementAmount(amountText, layout.NumberFormat);
         if (!amount) {
-            out.Problem = rpBadAmount;
+            out.Problem = rdBadAmount;
             return out;
         }
         signedAmount = *amount;
         if (m.Mode == amSignColumn) {
             const int mark = SignMark(FieldAt(row, m.SignColumn));
             if (mark == 0) {
-                out.Problem = rpUnknownSign;
+                out.Problem = rdUnknownSign;
                 return out;
             }
             signedAmount = (*amount < 0 ? -*amount : *amount) * mark;
         }
     }
     if (signedAmount == 0) {
-        out.Problem = rpZeroAmount;
+        out.Problem = rdZeroAmount;
         return out;
     }
     out.IsIncome = signedAmount > 0;

@@ -53,17 +53,17 @@ int OnTransaction(const struct OfxTransactionData data, void* user) {
         row.Description = JoinDescription({data.name_valid ? OfxText(data.name) : QString(),
                                            data.memo_valid ? OfxText(data.memo) : QString()});
         if (!data.date_posted_valid)
-            row.Problem = rpBadDate;
+            row.Problem = rdBadDate;
         else
             row.Date = DayOf(data.date_posted);
         const double cents = data.amount_valid ? std::round(data.amount * 100.0) : 0.0;
-        if (row.Problem == rpNone && !data.amount_valid)
-            row.Problem = rpNoAmount;
-        else if (row.Problem == rpNone && !(std::fabs(cents) < 1e14))
-            row.Problem = rpBadAmount;
-        else if (row.Problem == rpNone && cents == 0.0)
-            row.Problem = rpZeroAmount;
-        if (row.Problem == rpNone) {
+        if (row.Problem == rdNone && !data.amount_valid)
+            row.Problem = rdNoAmount;
+        else if (row.Problem == rdNone && !(std::fabs(cents) < 1e14))
+            row.Problem = rdBadAmount;
+        else if (row.Problem == rdNone && cents == 0.0)
+            row.Problem = rdZeroAmount;
+        if (row.Problem == rdNone) {
             row.IsIncome = cents > 0;
             row.Amount = int64_t(std::fabs(cents));
         }

@@ -158,13 +158,13 @@ TQifStatement ReadQif(const QString& text) {
         const bool hasAmount = !r.Amount.trimmed().isEmpty();
         const int64_t amount = hasAmount ? ParseStatementAmount(r.Amount, numbers).value_or(0) : 0;
         if (!date)
-            row.Problem = rpBadDate;
+            row.Problem = rdBadDate;
         else if (!hasAmount)
-            row.Problem = rpNoAmount;
+            row.Problem = rdNoAmount;
         else if (!ParseStatementAmount(r.Amount, numbers))
-            row.Problem = rpBadAmount;
+            row.Problem = rdBadAmount;
         else if (amount == 0)
-            row.Problem = rpZeroAmount;
+            row.Problem = rdZeroAmount;
         if (date)
             row.Date = *date;
         row.IsIncome = amount > 0;

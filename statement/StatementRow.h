@@ -17,14 +17,14 @@
 // lines, balances and blank separators; those come back with a reason
 // instead of being dropped silently or stopping the whole file.
 enum TRowProblem : int {
-    rpNone,
-    rpShortRow,    // fewer fields than the mapping needs
-    rpBadDate,     // the date field is empty or not a date of the column's format
-    rpBadAmount,   // the amount field is not a number (or one beyond 12 digits)
-    rpNoAmount,    // no amount at all (both debit and credit empty)
-    rpBothAmounts, // both a debit and a credit
-    rpZeroAmount,  // an amount of nothing, as balance and note lines carry
-    rpUnknownSign, // the indicator column holds neither a debit nor a credit mark
+    rdNone,
+    rdShortRow,    // fewer fields than the mapping needs
+    rdBadDate,     // the date field is empty or not a date of the column's format
+    rdBadAmount,   // the amount field is not a number (or one beyond 12 digits)
+    rdNoAmount,    // no amount at all (both debit and credit empty)
+    rdBothAmounts, // both a debit and a credit
+    rdZeroAmount,  // an amount of nothing, as balance and note lines carry
+    rdUnknownSign, // the indicator column holds neither a debit nor a credit mark
 };
 
 struct TStatementRow {
@@ -37,9 +37,9 @@ struct TStatementRow {
     QString Description;
     // A category the file itself names (QIF's L line), empty when none.
     QString CategoryName;
-    TRowProblem Problem = rpNone;
+    TRowProblem Problem = rdNone;
 
-    bool Readable() const { return Problem == rpNone; }
+    bool Readable() const { return Problem == rdNone; }
 };
 
 // A description made of several texts (columns of a CSV, payee and memo of

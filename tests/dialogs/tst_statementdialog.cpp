@@ -12,9 +12,11 @@
 #include "dialogs/StatementFlow.h"
 #include "lang/Language.h"
 #include "store/Store.h"
+#include "tests/AccessibleEventLog.h"
 #include "tests/DialogAnswers.h"
 #include "tests/LookScope.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -74,6 +76,8 @@ private slots:
     void flowRefusesWhatIsNoStatement();
     void cancelKeepsStoreAndRules();
     void twinsAreTickedToImport();
+    void previewRowsAreAccessible();
+    void columnChipsCloseUp();
     void rulesListDeletes();
     void arabicMirrors();
 
@@ -250,6 +254,93 @@ void TestStatementDialog::twinsAreTickedToImport() {
     QCOMPARE(dialog.Preview()->accessibleName(), QString("Rows to import"));
 }
 
+void TestStatementDialog::previewRowsAreAccessible() {
+    FStore->AddEntry(TDate{2025, 3, 14}, 123456, 0, "TESCO Café · Einkauf", false);
+    TStatementFile file;
+    QString error;
+    QVERIFY(ReadStatementBytes(GermanCsv(), file, error));
+    TStatementDialog dialog(&FOwner, *FStore, file, "statement.csv");
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QAccessibleInterface* rows = QAccessible::queryAccessibleInterface(dialog.Preview());
+    QVERIFY(rows);
+    QCOMPARE(rows->role(), QAccessible::List);
+    QCOMPARE(rows->text(QAccessible::Name), QString("Rows to import"));
+    QCOMPARE(rows->childCount(), 5);
+    // Each row as the table shows it; an unreadable one says why.
+    QAccessibleInterface* bakery = rows->child(0);
+    QCOMPARE(bakery->role(), QAccessible::ListItem);
+    QCOMPARE(bakery->text(QAccessible::Name),
+             QString("03.03.2025, Bäckerei Müller · Brötchen, -4.80, Uncategorized"));
+    QVERIFY(bakery->state().selected && !bakery->state().checkable);
+    QCOMPARE(rows->child(1)->text(QAccessible::Name),
+             QString("05.03.2025, Arbeitgeber GmbH · Gehalt, +2450.00, Uncategorized"));
+    QCOMPARE(rows->child(4)->text(QAccessible::Name), QString("Endsaldo, No date"));
+    QVERIFY(rows->child(4)->actionInterface()->actionNames().size() == 1); // the press alone
+
+    // The twin carries its tick, and the tick action flips it.
+    QAccessibleInterface* twin = rows->child(2);
+    QVERIFY(twin->text(QAccessible::Name).endsWith(", Duplicate"));
+    QVERIFY(twin->state().checkable && !twin->state().checked);
+    QCOMPARE(twin->actionInterface()->actionNames(),
+             QStringList(
+                 {QAccessibleActionInterface::pressAction(), "Tick or untick", "Change category"}));
+    TAccessibleEvents events(dialog.Preview());
+    twin->actionInterface()->doAction("Tick or untick");
+    QVERIFY(twin->state().checked && dialog.Plan().Rows[2].Include);
+    QCOMPARE(events.Rows(QAccessible::StateChanged), QList<int>{2});
+    QCOMPARE(Caption(dialog.CountsLabel()),
+             QString("4 to import · 0 duplicates skipped · 1 unreadable"));
+
+    // Changing the category runs once the call returned, on the row named,
+    // selecting it; each changed row tells its new name.
+    bakery->actionInterface()->doAction("Change category");
+    QCOMPARE(dialog.Preview()->StatusText(0), QString("Uncategorized"));
+    rows->child(3)->actionInterface()->doAction("Change category");
+    QTRY_COMPARE(dialog.Preview()->StatusText(3), QString("Food"));
+    QCOMPARE(dialog.Preview()->SelectedRow(), 3);
+    QCOMPARE(events.Rows(QAccessible::Selection), QList<int>({0, 3}));
+    QCOMPARE(dialog.Preview()->StatusText(0), QString("Food"));
+    QCOMPARE(events.Rows(QAccessible::NameChanged), QList<int>({0, 3}));
+    QVERIFY(rows->child(3)->state().selected && !bakery->state().selected);
+    QCOMPARE(
+        rows->childAt(dialog.Preview()->mapToGlobal(dialog.Preview()->RowRect(1).center()).x(),
+                      dialog.Preview()->mapToGlobal(dialog.Preview()->RowRect(1).center()).y()),
+        rows->child(1));
+    dialog.hide();
+}
+
+void TestStatementDialog::columnChipsCloseUp() {
+    TStatementFile file;
+    QString error;
+    QVERIFY(ReadStatementBytes(GermanCsv(), file, error));
+    for (const bool arabic : {false, true}) {
+        TUiLanguageScope language(arabic ? lgArabic : lgEnglish);
+        TDirectionScope direction(arabic);
+        TStatementDialog dialog(&FOwner, *FStore, file, "statement.csv");
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        // The gap between two chips in reading order, whichever way it runs.
+        const auto gap = [arabic](const QWidget* first, const QWidget* next) {
+            return arabic ? first->geometry().left() - next->geometry().right()
+                          : next->geometry().left() - first->geometry().right();
+        };
+        // Minus as an expense has no mark column: the description follows
+        // the amount, and the mark's chip takes its place when chosen.
+        QVERIFY(!dialog.SecondAmountButton()->isVisible());
+        const int usual = gap(dialog.AmountButton(), dialog.DescriptionButton());
+        QVERIFY2(usual > 0 && usual < 20, qPrintable(QString::number(usual)));
+        dialog.SetMode(amSignColumn);
+        QVERIFY(dialog.SecondAmountButton()->isVisible());
+        QCOMPARE(gap(dialog.AmountButton(), dialog.SecondAmountButton()), usual);
+        QCOMPARE(gap(dialog.SecondAmountButton(), dialog.DescriptionButton()), usual);
+        QCOMPARE(gap(dialog.DescriptionButton(), dialog.AlsoButton()), usual);
+        dialog.SetMode(amSigned);
+        QCOMPARE(gap(dialog.AmountButton(), dialog.DescriptionButton()), usual);
+        dialog.hide();
+    }
+}
+
 void TestStatementDialog::rulesListDeletes() {
     const int32_t food = FStore->FindCategoryByName("Food", false)->Id;
     for (int i = 0; i < 10; ++i)
@@ -261,6 +352,11 @@ void TestStatementDialog::rulesListDeletes() {
     QCOMPARE(dialog.RuleLabels()[1]->Caption(), QString("Contains “shop 2” → Food"));
     QVERIFY(dialog.Changed());
     QCOMPARE(dialog.DeleteButtons()[0]->accessibleName(), QString("Delete rule"));
+    // A short list makes a short dialog; a long one pages.
+    FStore->CategoryRules.resize(2);
+    TRulesDialog few(&FOwner, *FStore);
+    QCOMPARE(few.RuleLabels().size(), size_t(2));
+    QVERIFY(few.height() < dialog.height());
 }
 
 void TestStatementDialog::arabicMirrors() {

@@ -171,7 +171,7 @@ void TStatementFilesTest::mappingChosenByUserApplies() {
     read.Mapping.DescriptionColumns = {2};
     read.Mapping.AmountColumn = 4;
     read.CsvRows[size_t(read.Layout.FirstDataRow)].Fields.removeLast();
-    QCOMPARE(MapCsvRows(read.CsvRows, read.Layout, read.Mapping)[0].Problem, rpShortRow);
+    QCOMPARE(MapCsvRows(read.CsvRows, read.Layout, read.Mapping)[0].Problem, rdShortRow);
 }
 
 void TStatementFilesTest::refusesWhatIsNoStatementFile_data() {

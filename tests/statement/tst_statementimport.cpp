@@ -153,7 +153,7 @@ void TStatementImportTest::duplicates() {
     f.Store.AddEntry(TDate{2025, 5, 2}, 2345, f.Food, " TESCO STORES ", false);
     f.Store.EntryAt(0).Description = " TESCO STORES ";
     TStatementRow unreadable = Row({2025, 5, 3}, 0, false, "Balance");
-    unreadable.Problem = rpBadDate;
+    unreadable.Problem = rdBadDate;
     const TStatementRows rows = {
         Row({2025, 5, 2}, 2345, false, "TESCO STORES"), // twin of the store's entry
         Row({2025, 5, 2}, 2345, true, "TESCO STORES"),  // other kind
@@ -205,7 +205,7 @@ void TStatementImportTest::importAddsIncludedRowsOnly() {
 
     // Unreadable rows are counted, never imported, even when ticked.
     TStatementRow bad = Row({2025, 1, 1}, 5, false, "x");
-    bad.Problem = rpBadAmount;
+    bad.Problem = rdBadAmount;
     plan = PlanImport(f.Store, {bad});
     plan.Rows[0].Include = true;
     counts = ImportPlan(f.Store, plan);
