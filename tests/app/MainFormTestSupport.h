@@ -12,6 +12,7 @@
 #include "store/Account.h"
 #include "store/Store.h"
 #include "tests/LookScope.h"
+#include "tests/controls/ControlTestSupport.h"
 #include "tests/view/ViewTestSupport.h"
 
 #include <QCoreApplication>
@@ -19,6 +20,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QtTest>
+
+#include <memory>
 
 // The fake monotonic clock the lock and the toasts read.
 inline uint64_t gTicks = 1000000;
@@ -86,6 +89,16 @@ inline void SubmitSignIn(TMainForm& form, const QString& user, const QString& pa
     passwordEdit->clear();
     QTest::keyClicks(passwordEdit, password);
     QTest::keyClick(passwordEdit, Qt::Key_Return);
+}
+
+// A window on the data file at the tests' usual size, shown off screen and
+// signed in as the administrator; SignedIn() tells whether that took.
+inline std::unique_ptr<TMainForm> ShownSignedInWindow() {
+    auto form = std::make_unique<TMainForm>(DataPath().toStdString());
+    form->resize(1180, 760);
+    controltest::ShowOffscreen(*form);
+    SubmitSignIn(*form, QString::fromLatin1(kUser), QString::fromLatin1(kPassword));
+    return form;
 }
 
 // The middle of the sidebar row with that key, or (-1, -1).

@@ -48,11 +48,7 @@ void WriteFoodFile() {
 // A signed-in window over that file.
 std::unique_ptr<TMainForm> SignedInWindow() {
     WriteFoodFile();
-    auto form = std::make_unique<TMainForm>(DataPath().toStdString());
-    form->resize(1180, 760);
-    ShowOffscreen(*form);
-    SubmitSignIn(*form, QString::fromLatin1(kUser), QString::fromLatin1(kPassword));
-    return form;
+    return ShownSignedInWindow();
 }
 
 int32_t FoodId(const TMainForm& form) {

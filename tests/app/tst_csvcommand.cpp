@@ -68,10 +68,7 @@ class TestCsvCommand : public QObject {
 
     void SignIn() {
         WriteAccountFile();
-        FForm = std::make_unique<TMainForm>(DataPath().toStdString());
-        FForm->resize(1180, 760);
-        ShowOffscreen(*FForm);
-        SubmitSignIn(*FForm, QString::fromLatin1(kUser), QString::fromLatin1(kPassword));
+        FForm = ShownSignedInWindow();
         QVERIFY(FForm->SignedIn());
     }
     void ClickExport() {

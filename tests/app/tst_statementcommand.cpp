@@ -10,14 +10,11 @@
 #include "dialogs/ThemedDialog.h"
 #include "tests/DialogAnswers.h"
 #include "tests/LookScope.h"
-#include "tests/controls/ControlTestSupport.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
-
-using namespace controltest;
 
 namespace {
 
@@ -48,15 +45,11 @@ class TestStatementCommand : public QObject {
     }
     void SignIn() {
         WriteAccountFile();
-        FForm = std::make_unique<TMainForm>(DataPath().toStdString());
-        FForm->resize(1180, 760);
-        ShowOffscreen(*FForm);
-        SubmitSignIn(*FForm, QString::fromLatin1(kUser), QString::fromLatin1(kPassword));
+        FForm = ShownSignedInWindow();
         QVERIFY(FForm->SignedIn());
     }
     void ClickBank() {
-        QTest::mouseClick(Part<TModernButton>(*FForm, mainparts::kStatementButton),
-                          Qt::LeftButton);
+        QTest::mouseClick(Part<TModernButton>(*FForm, mainparts::kStatementButton), Qt::LeftButton);
     }
     QStringList ListedEntries() {
         QStringList names;
@@ -113,7 +106,8 @@ private slots:
     void cancelLeavesAllAsItWas() {
         SignIn();
         const QString path = WriteStatement();
-        const TFileDialogScope files([path](TFileDialogMode, const TFileQuestion&) { return path; });
+        const TFileDialogScope files(
+            [path](TFileDialogMode, const TFileQuestion&) { return path; });
         const TViewState before = FForm->View();
         const QStringList listed = ListedEntries();
         const QByteArray file = ReadAll(DataPath());
