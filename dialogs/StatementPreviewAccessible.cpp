@@ -56,8 +56,7 @@ private:
     TStatementPreview* Preview() const { return static_cast<TStatementPreview*>(widget()); }
 };
 
-QAccessibleInterface* StatementPreviewAccessibleFactory(const QString& className,
-                                                        QObject* object) {
+QAccessibleInterface* StatementPreviewAccessibleFactory(const QString& className, QObject* object) {
     Q_UNUSED(className);
     if (auto* preview = qobject_cast<TStatementPreview*>(object))
         return new TStatementPreviewAccessible(preview);
