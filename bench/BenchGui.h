@@ -3,7 +3,13 @@
 // What the window benchmarks share: reading N and an application on the
 // offscreen platform, so they need no display.
 
+#include "bench/Bench.h"
+
 #include <QApplication>
+#include <QImage>
+#include <QWidget>
+
+#include <chrono>
 
 #include <cstdio>
 #include <cstdlib>
@@ -38,5 +44,18 @@ private:
     char* FArgv[2] = {FName, nullptr};
     QApplication FApp;
 };
+
+// Median milliseconds of one paint of Widget into an image of its size,
+// over Runs paints.
+inline double MedianPaintMs(QWidget& widget, int runs = 15) {
+    QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
+    std::vector<double> samples;
+    for (int run = 0; run < runs; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        widget.render(&image);
+        samples.push_back(MsSince(start));
+    }
+    return Median(samples);
+}
 
 } // namespace bench

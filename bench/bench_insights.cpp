@@ -88,14 +88,7 @@ double TimePaint(const TStore& store, const TViewState& state, TViewCache& cache
     TInsightsView view;
     view.resize(kPaintWidth, kPaintHeight);
     view.SetData(ComputeInsights(store, state, cache), QString(), QString(), store.Currency);
-    QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
-    std::vector<double> samples;
-    for (int run = 0; run < kRuns; ++run) {
-        const auto start = std::chrono::steady_clock::now();
-        view.render(&image);
-        samples.push_back(MsSince(start));
-    }
-    return bench::Median(samples);
+    return bench::MedianPaintMs(view, kRuns);
 }
 
 int RunInsightsPaint(const std::vector<std::string>& args) {

@@ -34,18 +34,6 @@ TDateTime BenchNow() {
 
 using bench::MsSince;
 
-// Median milliseconds of one paint into an image of the list's size.
-double TimePaint(TExpenseList& list) {
-    QImage image(list.size(), QImage::Format_ARGB32_Premultiplied);
-    std::vector<double> samples;
-    for (int run = 0; run < kRuns; ++run) {
-        const auto start = std::chrono::steady_clock::now();
-        list.render(&image);
-        samples.push_back(MsSince(start));
-    }
-    return bench::Median(samples);
-}
-
 int RunListPaint(const std::vector<std::string>& args) {
     const long count = bench::CountArgument(args, "list-paint N");
     if (count <= 0)
@@ -75,9 +63,9 @@ int RunListPaint(const std::vector<std::string>& args) {
         list.SetItems(entries, entries.front());
         builds.push_back(MsSince(start));
     }
-    const double top = TimePaint(list);
+    const double top = bench::MedianPaintMs(list, kRuns);
     list.SetItems(entries, entries.back());
-    const double end = TimePaint(list);
+    const double end = bench::MedianPaintMs(list, kRuns);
     SetClock(nullptr);
 
     std::printf("entries: %ld\n", count);

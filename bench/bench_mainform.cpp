@@ -76,17 +76,6 @@ void WriteDataFile(const std::string& path, long count, size_t hugeBytes) {
     store.Save();
 }
 
-double MedianPaint(QWidget& window) {
-    QImage image(window.size(), QImage::Format_ARGB32_Premultiplied);
-    std::vector<double> samples;
-    for (int run = 0; run < kPaintRuns; ++run) {
-        const auto start = std::chrono::steady_clock::now();
-        window.render(&image);
-        samples.push_back(MsSince(start));
-    }
-    return bench::Median(samples);
-}
-
 // Parses N, starts an offscreen application and writes the data file.
 template <typename TBody>
 int RunWithData(const std::vector<std::string>& args, const char* usage, size_t hugeBytes,
@@ -124,7 +113,7 @@ int PaintWindow(const std::vector<std::string>& args, const char* usage, size_t 
             return 1;
         }
         QCoreApplication::processEvents();
-        std::printf("paint_ms: %.2f ms\n", MedianPaint(form));
+        std::printf("paint_ms: %.2f ms\n", bench::MedianPaintMs(form, kPaintRuns));
         return 0;
     });
 }

@@ -7,6 +7,7 @@
 // is the store's own measurement (quorvel-bench store).
 
 #include "bench/Bench.h"
+#include "bench/StatementData.h"
 
 #include "statement/CsvMapping.h"
 #include "statement/StatementFile.h"
@@ -14,71 +15,23 @@
 #include "store/Store.h"
 
 #include <QFile>
-#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include <chrono>
 #include <cstdio>
-#include <random>
 #include <string>
 
 namespace {
 
 constexpr int kDefaultCount = 100000;
 constexpr int kSamples = 3;
-constexpr int kRules = 40;
 
-double MillisecondsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-        .count();
-}
-
-const char* const kMerchants[] = {"TESCO STORES", "Bäckerei Müller", "SHELL", "Café Nero",
-                                  "Stadtwerke",   "Spotify",         "ACME",  "Kiosk"};
-
-struct TGenerated {
-    QByteArray Csv;
-    TStore Store{""};
-};
-
-void Generate(int count, TGenerated& out) {
-    out.Store.SeedExpenseCategories();
-    out.Store.SeedIncomeCategories();
-    for (int r = 0; r < kRules; ++r)
-        out.Store.CategoryRules.push_back(
-            {"shop " + std::to_string(r), out.Store.CategoryAt(r % 7).Id});
-    out.Store.CategoryRules.push_back({"tesco", out.Store.CategoryAt(0).Id});
-    std::mt19937_64 random(20250307);
-    QString text = QStringLiteral("Konto;DE12 3456;;;\r\nBuchungstag;Valuta;Empfänger;"
-                                  "Verwendungszweck;Betrag\r\n");
-    const TDate first{2023, 1, 1};
-    for (int i = 0; i < count; ++i) {
-        const TDate day = AddDays(first, int64_t(i) * 1096 / count);
-        const bool income = random() % 10 == 0;
-        const int64_t amount = int64_t(100 + random() % 250000);
-        const QString merchant = QString::fromUtf8(kMerchants[random() % 8]);
-        const QString purpose = QStringLiteral("Ref %1").arg(random() % 100000);
-        const QString date = QStringLiteral("%1.%2.%3")
-                                 .arg(day.Day, 2, 10, QChar(u'0'))
-                                 .arg(day.Month, 2, 10, QChar(u'0'))
-                                 .arg(day.Year);
-        const QString money = QStringLiteral("%1%2,%3")
-                                  .arg(income ? "" : "-")
-                                  .arg(amount / 100)
-                                  .arg(amount % 100, 2, 10, QChar(u'0'));
-        text += date + u';' + date + u';' + merchant + u';' + purpose + u';' + money + "\r\n";
-        if (i % 10 == 0)
-            out.Store.AddEntry(day, amount, 0, (merchant + " · " + purpose).toStdString(), income);
-    }
-    text += QStringLiteral(";;;Endsaldo;1.234,56\r\n");
-    QStringEncoder encoder("windows-1252");
-    out.Csv = encoder.encode(text);
-}
+using bench::MsSince;
 
 int Run(const std::vector<std::string>& args) {
     const int count = args.empty() ? kDefaultCount : std::max(1, std::atoi(args[0].c_str()));
-    TGenerated generated;
-    Generate(count, generated);
+    bench::TGeneratedStatement generated;
+    bench::GenerateStatement(count, generated);
     QTemporaryDir dir;
     const QString path = dir.filePath("statement.csv");
     {
@@ -90,12 +43,7 @@ int Run(const std::vector<std::string>& args) {
     TStatementCounts counts;
     for (int s = 0; s < kSamples; ++s) {
         TStore store("");
-        for (const TCategory& c : generated.Store.Categories)
-            store.Categories.Add(std::make_unique<TCategory>(c));
-        for (const TExpense& e : generated.Store.Entries)
-            store.Entries.Add(std::make_unique<TExpense>(e));
-        store.CategoryRules = generated.Store.CategoryRules;
-        store.NextId = generated.Store.NextId;
+        generated.CopyStoreTo(store);
 
         const auto start = std::chrono::steady_clock::now();
         TStatementFile file;
@@ -104,17 +52,17 @@ int Run(const std::vector<std::string>& args) {
             std::fprintf(stderr, "%s\n", qPrintable(error));
             return 1;
         }
-        read.push_back(MillisecondsSince(start));
+        read.push_back(MsSince(start));
         auto step = std::chrono::steady_clock::now();
         TStatementRows rows = MapCsvRows(file.CsvRows, file.Layout, file.Mapping);
-        map.push_back(MillisecondsSince(step));
+        map.push_back(MsSince(step));
         step = std::chrono::steady_clock::now();
         const TImportPlan planned = PlanImport(store, std::move(rows));
-        plan.push_back(MillisecondsSince(step));
+        plan.push_back(MsSince(step));
         step = std::chrono::steady_clock::now();
         counts = ImportPlan(store, planned);
-        import.push_back(MillisecondsSince(step));
-        total.push_back(MillisecondsSince(start));
+        import.push_back(MsSince(step));
+        total.push_back(MsSince(start));
     }
     std::printf("statement_rows: %d rows\n", count);
     std::printf("statement_file_size: %.1f MB\n", double(generated.Csv.size()) / 1e6);
