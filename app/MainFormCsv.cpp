@@ -54,4 +54,7 @@ void TMainForm::CmdImportStatement() {
         FView.PeriodDate = result.Newest;
     }
     Refresh();
+    // The summary box stood in for a toast, so none will bring the status
+    // line's counts up to date when it goes.
+    ShowStatusLine();
 }

@@ -6,6 +6,7 @@
 #include "MainFormTestSupport.h"
 #include "app/ExpenseList.h"
 #include "controls/Button.h"
+#include "controls/ToastBar.h"
 #include "dialogs/StatementDialog.h"
 #include "dialogs/ThemedDialog.h"
 #include "tests/DialogAnswers.h"
@@ -96,6 +97,9 @@ private slots:
         QCOMPARE(FForm->View().PeriodDate.Month, 2);
         // The expenses tab shows February's expense; the refund is an income.
         QCOMPARE(ListedEntries(), QStringList{"Bookshop"});
+        // The status line counts the imported entries at once.
+        QCOMPARE(Part<TToastBar>(*FForm, mainparts::kToast)->Text(),
+                 QString("Signed in as owner  ·  4 expenses  ·  2 incomes"));
         // Saved at once, with the bank's columns remembered.
         TStore saved(DataPath().toStdString());
         saved.Load();
