@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace bench {
@@ -23,6 +24,17 @@ double Median(std::vector<double> samples);
 inline double MsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
         .count();
+}
+
+// Median milliseconds of Body over Runs calls; Body gets the run's index.
+template <typename TBody> double MedianMs(int runs, TBody&& body) {
+    std::vector<double> samples;
+    for (int run = 0; run < runs; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        body(run);
+        samples.push_back(MsSince(start));
+    }
+    return Median(std::move(samples));
 }
 
 } // namespace bench

@@ -9,8 +9,6 @@
 #include <QImage>
 #include <QWidget>
 
-#include <chrono>
-
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -49,13 +47,7 @@ private:
 // over Runs paints.
 inline double MedianPaintMs(QWidget& widget, int runs = 15) {
     QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
-    std::vector<double> samples;
-    for (int run = 0; run < runs; ++run) {
-        const auto start = std::chrono::steady_clock::now();
-        widget.render(&image);
-        samples.push_back(MsSince(start));
-    }
-    return Median(samples);
+    return MedianMs(runs, [&](int) { widget.render(&image); });
 }
 
 } // namespace bench

@@ -20,8 +20,6 @@
 #include "view/Insights.h"
 #include "view/ViewCache.h"
 
-#include <QImage>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>

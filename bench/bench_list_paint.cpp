@@ -14,9 +14,7 @@
 #include "theme/Palette.h"
 
 #include <QApplication>
-#include <QImage>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -31,8 +29,6 @@ constexpr int kPerDay = 3;
 TDateTime BenchNow() {
     return {{2025, 12, 20}, 12, 0, 0};
 }
-
-using bench::MsSince;
 
 int RunListPaint(const std::vector<std::string>& args) {
     const long count = bench::CountArgument(args, "list-paint N");
@@ -57,12 +53,8 @@ int RunListPaint(const std::vector<std::string>& args) {
     TExpenseList list;
     list.resize(kWidth, kHeight);
     list.SetStore(&store);
-    std::vector<double> builds;
-    for (int run = 0; run < kRuns; ++run) {
-        const auto start = std::chrono::steady_clock::now();
-        list.SetItems(entries, entries.front());
-        builds.push_back(MsSince(start));
-    }
+    const double build =
+        bench::MedianMs(kRuns, [&](int) { list.SetItems(entries, entries.front()); });
     const double top = bench::MedianPaintMs(list, kRuns);
     list.SetItems(entries, entries.back());
     const double end = bench::MedianPaintMs(list, kRuns);
@@ -71,7 +63,7 @@ int RunListPaint(const std::vector<std::string>& args) {
     std::printf("entries: %ld\n", count);
     std::printf("list_paint_ms: %.2f ms\n", top);
     std::printf("list_paint_end_ms: %.2f ms\n", end);
-    std::printf("list_setitems_ms: %.2f ms\n", bench::Median(builds));
+    std::printf("list_setitems_ms: %.2f ms\n", build);
     return 0;
 }
 

@@ -15,7 +15,6 @@
 #include "theme/Palette.h"
 
 #include <QFile>
-#include <QImage>
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -67,17 +66,13 @@ int Run(const std::vector<std::string>& args) {
     const double paint = bench::MedianPaintMs(*dialog, kRuns);
     dialog->Preview()->SelectRow(dialog->Preview()->RowCount() - 1);
     const double previewEnd = bench::MedianPaintMs(*dialog->Preview(), kRuns);
-    std::vector<double> replans;
-    for (int run = 0; run < kOpenRuns; ++run) {
-        const auto start = std::chrono::steady_clock::now();
-        dialog->SetMode(run % 2 == 0 ? amSignColumn : amSigned);
-        replans.push_back(MsSince(start));
-    }
+    const double replan = bench::MedianMs(
+        kOpenRuns, [&](int run) { dialog->SetMode(run % 2 == 0 ? amSignColumn : amSigned); });
     std::printf("statement_dialog_rows: %d rows\n", dialog->Preview()->RowCount());
     std::printf("statement_dialog_open_ms: %.1f ms\n", bench::Median(opens));
     std::printf("statement_dialog_paint_ms: %.2f ms\n", paint);
     std::printf("statement_dialog_preview_end_paint_ms: %.2f ms\n", previewEnd);
-    std::printf("statement_dialog_replan_ms: %.1f ms\n", bench::Median(replans));
+    std::printf("statement_dialog_replan_ms: %.1f ms\n", replan);
     return 0;
 }
 

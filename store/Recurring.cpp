@@ -134,19 +134,6 @@ std::optional<int64_t> FirstOccurrenceFrom(const TRepeatRule& rule, const TDate&
     return index;
 }
 
-void TRecurring::Assign(const TRecurring& source) {
-    Id = source.Id;
-    IsIncome = source.IsIncome;
-    Amount = source.Amount;
-    CategoryId = source.CategoryId;
-    Description = source.Description;
-    Rule = source.Rule;
-    Start = source.Start;
-    End = source.End;
-    Next = source.Next;
-    Paused = source.Paused;
-}
-
 std::optional<int64_t> TRecurring::NextIndex() const {
     const std::optional<int64_t> index = FirstOccurrenceFrom(Rule, Start, Next);
     if (!index || (End && *Occurrence(Rule, Start, *index) > *End))

@@ -61,8 +61,6 @@ public:
     TDate Next;
     bool Paused = false;
 
-    // Copies every field, Id included.
-    void Assign(const TRecurring& source);
     // The day of the first occurrence not created yet (on or after Next);
     // nullopt when the template has ended (past End or past the calendar).
     std::optional<TDate> NextDue() const;
