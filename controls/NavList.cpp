@@ -233,10 +233,6 @@ void TNavList::NotifyAccessibleSelection(int oldIndex, int newIndex) {
                                  IsSelectable(newIndex) ? newIndex : -1);
 }
 
-void TNavList::NotifyAccessibleRowFocus() {
-    ::NotifyAccessibleRowFocus(this, IsSelectable(FItemIndex) ? FItemIndex : -1);
-}
-
 int TNavList::ItemHeight(int index) const {
     if (index < 0 || index >= Count())
         return Scale(kRowHeight);
@@ -581,18 +577,11 @@ void TNavList::focusInEvent(QFocusEvent* event) {
     TThemedControl::focusInEvent(event);
     // The ring, and the row the keys act on, in view.
     ScrollIntoView(FocusRow());
-    // Qt announces the list itself once this handler is done; the selected
-    // row follows, so the reader ends on the row the keys will move.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (hasFocus())
-                NotifyAccessibleRowFocus();
-        },
-        Qt::QueuedConnection);
+    NotifyAccessibleRowFocusAfterFocusIn(
+        this, [this] { return IsSelectable(FItemIndex) ? FItemIndex : -1; });
 }
 
-void TNavList::PaintRowShapes(QPainter& layer, int index, float t, float h) const {
+void TNavList::PaintRowShapes(QPainter& layer, int index, float t) const {
     const TNavItem& item = FItems[index];
     if (item.IsHeader)
         return;
@@ -616,7 +605,7 @@ void TNavList::PaintRowShapes(QPainter& layer, int index, float t, float h) cons
     }
 
     // The icon, the tile and the more-button stand in the band above the bar.
-    h = BandHeight(index);
+    const float h = BandHeight(index);
     if (item.Color.isValid()) {
         const float tile = Scale(kTileSize);
         FillRoundRect(layer, Scale(kTileLeft), t + (h - tile) * 0.5f, Scale(kTileLeft) + tile,
@@ -689,7 +678,7 @@ void TNavList::Paint(QPainter& canvas) {
         TLayer layer = NewControlLayer(background);
         for (int i = 0, t = ItemTop(0); i < Count() && t < h; t += ItemHeight(i), ++i) {
             if (inView(t, ItemHeight(i)))
-                PaintRowShapes(layer, i, t, ItemHeight(i));
+                PaintRowShapes(layer, i, t);
         }
         PaintThumb(layer, ThumbRect(), background);
         BlitLayer(canvas, layer);

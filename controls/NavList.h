@@ -188,7 +188,6 @@ private:
     // Selection events on the rows for assistive tools: the old row lost
     // the selection, the new one has it (and the focus, when the list has).
     void NotifyAccessibleSelection(int oldIndex, int newIndex);
-    void NotifyAccessibleRowFocus();
     bool InMoreButton(int x) const;
     // Whether row i currently shows its more-button (and hides its badge).
     bool ShowsMoreButton(int index) const;
@@ -197,7 +196,7 @@ private:
     // height, less the bar's room in a row with a bar.
     int BandHeight(int index) const;
     // Row i with top t and height h.
-    void PaintRowShapes(QPainter& layer, int index, float t, float h) const;
+    void PaintRowShapes(QPainter& layer, int index, float t) const;
     void PaintBudgetBar(QPainter& layer, int index) const;
     void PaintRowTexts(QPainter& canvas, int index) const;
 

@@ -193,13 +193,5 @@ void TPickerGrid::keyPressEvent(QKeyEvent* event) {
 
 void TPickerGrid::focusInEvent(QFocusEvent* event) {
     TThemedControl::focusInEvent(event);
-    // Qt announces the picker itself once this handler is done; the selected
-    // cell follows, so a reader ends on the cell the keys move.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (hasFocus())
-                NotifyAccessibleRowFocus(this, FItemIndex);
-        },
-        Qt::QueuedConnection);
+    NotifyAccessibleRowFocusAfterFocusIn(this, [this] { return FItemIndex; });
 }
