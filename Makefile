@@ -42,13 +42,13 @@ package: build
 asan-test:
 	$(MAKE) test BUILD=build-asan BUILD_TYPE=Debug CMAKE_FLAGS="-DQUORVEL_SANITIZE=ON"
 
-# The Qt-free libraries' tests alone under the same sanitizers, with leak
+# The widget-free libraries' tests alone under the same sanitizers, with leak
 # checking: quick, as it builds no Qt interface code.
 asan-core-test:
 	$(MAKE) test BUILD=build-asan-core BUILD_TYPE=Debug \
 	    CMAKE_FLAGS="-DQUORVEL_SANITIZE=ON -DQUORVEL_GUI=OFF"
 
-# The Qt-free libraries' tests under ThreadSanitizer: loading a large data
+# The widget-free libraries' tests under ThreadSanitizer: loading a large data
 # file runs on several threads.
 tsan-test:
 	TSAN_OPTIONS="suppressions=$(CURDIR)/tests/tsan-suppressions.txt halt_on_error=1" \

@@ -42,6 +42,7 @@
 // inputs fuzz/corpus/import, replayed by the test fuzz_import_corpus.
 
 #include "fuzz/FuzzSupport.h"
+#include "fuzz/StoreChecks.h"
 #include "store/Store.h"
 
 #include <algorithm>
@@ -253,16 +254,6 @@ void CheckNextId(const TStore& store) {
         return; // the counter is exhausted; AllocateId hands out free ids
     const std::set<int32_t> used = UsedIds(store);
     FuzzCheck(used.empty() || *used.rbegin() < store.NextId, "NextId lies above every id");
-}
-
-// Every budget is the total or an expense category's, within its range.
-void CheckBudgets(const TStore& store) {
-    for (const auto& [id, amount] : store.Budgets) {
-        const TCategory* category = id == kTotalBudget ? nullptr : store.FindCategory(id);
-        FuzzCheck(id == kTotalBudget || (category && !category->IsIncome),
-                  "a budget belongs to the total or an expense category");
-        FuzzCheck(amount > 0 && amount <= kMaxBudget, "a budget lies within its range");
-    }
 }
 
 void CheckCategoryOrder(const TStore& store) {

@@ -4,12 +4,11 @@
 // behaviour. A loaded store must also survive its own round trip: the
 // document it writes loads again into a store that writes the same document.
 // And whether the text is parsed whole or cut into pieces parsed on several
-// threads (as large files are), the outcome must be the same. The recurring
-// templates it holds then catch up to a fixed day: every occurrence due is
-// made once (none left due, none made twice), and the store with the new
-// entries round-trips too.
 // threads (as large files are), the outcome must be the same. Every budget
 // that loads belongs to the total or an expense category and lies in range.
+// The recurring templates it holds then catch up to a fixed day: every
+// occurrence due is made once (none left due, none made twice), and the
+// store with the new entries round-trips too.
 //
 // Build:  make fuzz            (binary: build-fuzz/fuzz/fuzz_load)
 // Run:    build-fuzz/fuzz/fuzz_load -max_len=65536 -timeout=10
@@ -20,6 +19,7 @@
 // e.g. `fuzz_load scratch/ fuzz/corpus/load`, and only a few are kept.
 
 #include "fuzz/FuzzSupport.h"
+#include "fuzz/StoreChecks.h"
 #include "store/Store.h"
 
 #include <algorithm>
@@ -84,12 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         (void)store.FindCategoryByName(c.Name, c.IsIncome);
     for (const TExpense& e : store.Entries)
         (void)store.FindCategory(e.CategoryId);
-    for (const auto& [id, amount] : store.Budgets) {
-        const TCategory* category = id == kTotalBudget ? nullptr : store.FindCategory(id);
-        FuzzCheck(id == kTotalBudget || (category && !category->IsIncome),
-                  "a loaded budget belongs to the total or an expense category");
-        FuzzCheck(amount > 0 && amount <= kMaxBudget, "a loaded budget lies within its range");
-    }
+    CheckBudgets(store);
     (void)store.AllocateId();
 
     CheckCatchUp(store);
