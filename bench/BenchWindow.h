@@ -10,6 +10,8 @@
 #include "store/Account.h"
 #include "store/Store.h"
 
+#include <QCoreApplication>
+
 #include <cstdint>
 
 namespace bench {
@@ -34,6 +36,17 @@ inline void SignIn(TMainForm& form) {
     auto* submit = form.findChild<TModernButton*>(QString::fromLatin1(loginparts::kSubmitButton));
     password->SetText(QString::fromLatin1(kPassword));
     submit->Click();
+}
+
+// Shows the window over a data file of Count entries and signs in; false
+// when the file did not load as written or the account did not sign in.
+inline bool OpenSignedIn(TMainForm& form, long count) {
+    if (form.LoadFailed() || form.Store().EntryCount() != count)
+        return false;
+    form.show();
+    QCoreApplication::processEvents();
+    SignIn(form);
+    return form.SignedIn();
 }
 
 } // namespace bench

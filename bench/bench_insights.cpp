@@ -48,11 +48,9 @@ double TimeInsights(const TStore& store, const TViewState& state, TViewCache& ca
 }
 
 int RunInsights(const std::vector<std::string>& args) {
-    const long count = args.empty() ? 0 : std::atol(args[0].c_str());
-    if (count <= 0) {
-        std::fprintf(stderr, "usage: quorvel-bench insights N\n");
+    const long count = bench::CountArgument(args, "insights N");
+    if (count <= 0)
         return 2;
-    }
     TStore store("/nonexistent/data.json");
     bench::FillViewStore(store, count);
 

@@ -103,13 +103,8 @@ int RunWithData(const std::vector<std::string>& args, const char* usage, size_t 
 int PaintWindow(const std::vector<std::string>& args, const char* usage, size_t hugeBytes) {
     return RunWithData(args, usage, hugeBytes, [](const std::string& path, long count) {
         TMainForm form(path);
-        if (form.LoadFailed() || form.Store().EntryCount() != count)
-            return 1;
-        form.show();
-        QCoreApplication::processEvents();
-        bench::SignIn(form);
-        if (!form.SignedIn()) {
-            std::fprintf(stderr, "the bench account did not sign in\n");
+        if (!bench::OpenSignedIn(form, count)) {
+            std::fprintf(stderr, "the window did not open signed in\n");
             return 1;
         }
         QCoreApplication::processEvents();

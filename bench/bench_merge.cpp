@@ -22,10 +22,7 @@ namespace {
 constexpr int kDefaultCount = 100000;
 constexpr int kSamples = 3;
 
-double MillisecondsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-        .count();
-}
+using bench::MsSince;
 
 // Entries spread over three years, the default categories and a few hundred
 // descriptions, so that many entries share every field but one.
@@ -55,9 +52,9 @@ TMergeTiming TimedMerge(TStore& target, const std::string& file) {
     const auto start = std::chrono::steady_clock::now();
     TStore source(file);
     source.Load();
-    timing.LoadMs = MillisecondsSince(start);
+    timing.LoadMs = MsSince(start);
     timing.Counts = target.ImportFrom(source, false);
-    timing.TotalMs = MillisecondsSince(start);
+    timing.TotalMs = MsSince(start);
     return timing;
 }
 

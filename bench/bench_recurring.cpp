@@ -31,10 +31,7 @@ TDateTime BenchNow() {
     return {gToday, 9, 0, 0};
 }
 
-double MillisecondsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-        .count();
-}
+using bench::MsSince;
 
 // N entries over the year before the start, then T templates, each made
 // from an entry on one of the start month's first 28 days.
@@ -80,23 +77,23 @@ int RunRecurring(const std::vector<std::string>& args) {
 
         auto start = std::chrono::steady_clock::now();
         const int made = store.CreateDueEntries(today);
-        catchUpMs.push_back(MillisecondsSince(start));
+        catchUpMs.push_back(MsSince(start));
         countsRight &= made == templates * months;
 
         start = std::chrono::steady_clock::now();
         store.Save();
-        saveMs.push_back(MillisecondsSince(start));
+        saveMs.push_back(MsSince(start));
 
         start = std::chrono::steady_clock::now();
         for (int day = 0; day < 28; ++day)
             countsRight &=
                 store.TemplatesOverLimit(today).empty() && store.CreateDueEntries(today) == 0;
-        idleMs.push_back(MillisecondsSince(start) / 28);
+        idleMs.push_back(MsSince(start) / 28);
 
         TStore loaded(file);
         start = std::chrono::steady_clock::now();
         loaded.Load();
-        loadMs.push_back(MillisecondsSince(start));
+        loadMs.push_back(MsSince(start));
         countsRight &=
             int(loaded.Recurring.size()) == templates && loaded.EntryCount() == store.EntryCount();
         if (sample == 0) {

@@ -74,13 +74,8 @@ public:
         : FForm(path), FImage(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied) {}
 
     bool Open(long count) {
-        if (FForm.LoadFailed() || FForm.Store().EntryCount() != count)
-            return false;
         FForm.resize(kWidth, kHeight);
-        FForm.show();
-        QCoreApplication::processEvents();
-        bench::SignIn(FForm);
-        return FForm.SignedIn();
+        return bench::OpenSignedIn(FForm, count);
     }
 
     // The action and the window's paint after it.
@@ -123,7 +118,6 @@ public:
 
     // Save in the entry dialog, as the user presses it.
     double AddEntry() {
-        double took = 0;
         QTimer::singleShot(0, [&] {
             auto* dialog = qobject_cast<TExpenseDialog*>(QApplication::activeModalWidget());
             if (!dialog)
@@ -138,11 +132,8 @@ public:
         if (FAddStart == std::chrono::steady_clock::time_point())
             return -1;
         FForm.render(&FImage);
-        took = MsSince(FAddStart);
-        return took;
+        return MsSince(FAddStart);
     }
-
-    TMainForm& Form() { return FForm; }
 
 private:
     TMainForm FForm;
