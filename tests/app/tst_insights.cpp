@@ -92,11 +92,11 @@ class TestInsights : public QObject {
     void SignIn() {
         if (!FForm) {
             WriteAccountFile();
-            FForm = std::make_unique<TMainForm>(DataPath().toStdString());
-            FForm->resize(1180, 760);
-            ShowOffscreen(*FForm);
+            FForm = ShownSignedInWindow();
+        } else {
+            // Signed out by the test: the same window signs in again.
+            SubmitSignIn(*FForm, QString::fromLatin1(kUser), QString::fromLatin1(kPassword));
         }
-        SubmitSignIn(*FForm, QString::fromLatin1(kUser), QString::fromLatin1(kPassword));
         QVERIFY(FForm->SignedIn());
     }
     TInsightsView* View() { return Part<TInsightsView>(*FForm, mainparts::kInsights); }
