@@ -6,6 +6,7 @@
 // at a scale of 1.5, where nothing may blur; and at the window's least size.
 
 #include "tools/gallery/Gallery.h"
+#include "tools/gallery/GalleryWindow.h"
 #include "tools/gallery/Modes.h"
 
 #include "app/MainForm.h"
@@ -28,53 +29,25 @@
 
 namespace {
 
-const QSize kDesignedSize(1180, 760);
-const QSize kLeastSize(1000, 600);
+using gallery::kDesignedSize;
+using gallery::kLeastSize;
+using gallery::ModeSuffix;
+using gallery::SetSampleAccount;
+using gallery::SignIn;
+using gallery::TWindowLook;
+using gallery::TWindowMode;
+
 constexpr qreal kFractionalRatio = 1.5;
-const char kUser[] = "Ana";
-const char kPassword[] = "gallery password";
-const char kSalt[] = "00112233445566778899aabbccddeeff";
-constexpr uint32_t kIterations = 1000;
 constexpr uint32_t kSeed = 20251220;
 constexpr int kMonthsBack = 22;
 constexpr int kMonthsPerYear = 12;
 
-struct TLook {
-    TLanguage Language;
-    bool Dark;
-    bool HighContrast;
-};
-
-// Everything the window changes process-wide, put back afterwards.
-class TLookKept {
-public:
-    TLookKept() : FLanguage(ActiveLanguage()), FDark(IsDarkTheme()), FContrast(IsHighContrast()) {}
-    ~TLookKept() {
-        ApplyUiLanguage(FLanguage);
-        SetHighContrast(FContrast);
-        SetTheme(FDark);
-    }
-    TLookKept(const TLookKept&) = delete;
-    TLookKept& operator=(const TLookKept&) = delete;
-
-private:
-    TLanguage FLanguage;
-    bool FDark;
-    bool FContrast;
-};
-
 // 23 months up to today: a few expenses most days in the seeded
 // categories, rent and a salary every month, now and then a refund.
-void WriteSample(const std::string& path, const TLook& look) {
+void WriteSample(const std::string& path, const TWindowMode& look) {
     ApplyUiLanguage(look.Language);
     TStore store(path);
-    store.AdminUser = kUser;
-    store.Salt = kSalt;
-    store.Iterations = int32_t(kIterations);
-    store.Hash = DeriveHash(kPassword, kSalt, kIterations);
-    store.Language = LanguageCodes[look.Language];
-    store.Dark = look.Dark;
-    store.HighContrast = look.HighContrast;
+    SetSampleAccount(store, look);
     store.SeedExpenseCategories();
     store.SeedIncomeCategories();
     std::vector<int32_t> expenses, incomes;
@@ -123,21 +96,17 @@ void Click(TMainForm& form, const QString& name) {
     form.findChild<TModernButton*>(name)->Click();
 }
 
-void Shoot(const QString& outDir, const QString& path, const TLook& look, bool everyView,
+void Shoot(const QString& outDir, const QString& path, const TWindowMode& look, bool everyView,
            qreal ratio, QSize size = kDesignedSize) {
-    const TLookKept kept;
+    const TWindowLook kept;
     WriteSample(path.toStdString(), look);
     TMainForm form(path.toStdString());
     form.resize(size);
     form.setAttribute(Qt::WA_DontShowOnScreen);
     form.show();
-    form.findChild<TInputFrame*>(QString::fromLatin1(loginparts::kPasswordEdit))
-        ->SetText(QString::fromLatin1(kPassword));
-    Click(form, QString::fromLatin1(loginparts::kSubmitButton));
+    SignIn(form);
     form.CmdToggleInsights();
-    QString suffix = QStringLiteral("-%1-%2%3")
-                         .arg(LanguageCodes[look.Language], look.Dark ? "dark" : "light",
-                              look.HighContrast ? "-hc" : "");
+    QString suffix = ModeSuffix(look);
     if (ratio != 1.0)
         suffix += QStringLiteral("-%1x").arg(ratio);
     if (size != kDesignedSize)

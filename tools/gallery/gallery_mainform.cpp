@@ -8,6 +8,7 @@
 // both tabs, and the sidebar scrolled to its end.
 
 #include "tools/gallery/Gallery.h"
+#include "tools/gallery/GalleryWindow.h"
 #include "tools/gallery/Modes.h"
 
 #include "app/MainForm.h"
@@ -32,17 +33,18 @@
 
 namespace {
 
+using gallery::kDesignedSize;
+using gallery::kLeastSize;
+using gallery::ModeSuffix;
+using gallery::SetSampleAccount;
+using gallery::SignIn;
+using gallery::TWindowLook;
+using gallery::TWindowMode;
+
 constexpr qreal kRatio = 1.0;
-// The designed size of the window, and its least.
-const QSize kDesignedSize(1180, 760);
-const QSize kLeastSize(1000, 600);
 // The big sample: categories up to twenty, and a sum that fills the columns.
 constexpr int kManyCategories = 20;
 constexpr int64_t kHugeAmount = 123456789012;
-const char kUser[] = "Ana";
-const char kPassword[] = "gallery password";
-const char kSalt[] = "00112233445566778899aabbccddeeff";
-constexpr uint32_t kIterations = 1000; // the sheet shows no key derivation
 
 struct TSampleEntry {
     int DaysAgo;
@@ -66,35 +68,6 @@ const TSampleEntry kEntries[] = {
     {8, 2890, sCatHealth, "Pharmacy"},
 };
 
-// Everything the window changes process-wide, put back afterwards.
-class TWindowLook {
-public:
-    TWindowLook()
-        : FLanguage(ActiveLanguage()), FDark(IsDarkTheme()), FHighContrast(IsHighContrast()),
-          FLabels(StrengthLabels) {}
-    ~TWindowLook() {
-        StrengthLabels = FLabels;
-        ApplyUiLanguage(FLanguage);
-        SetHighContrast(FHighContrast);
-        SetTheme(FDark);
-    }
-    TWindowLook(const TWindowLook&) = delete;
-    TWindowLook& operator=(const TWindowLook&) = delete;
-
-private:
-    TLanguage FLanguage;
-    bool FDark;
-    bool FHighContrast;
-    std::array<std::string, 5> FLabels;
-};
-
-// The look a window is shot in.
-struct TWindowMode {
-    TLanguage Language;
-    bool Dark;
-    bool HighContrast;
-};
-
 // A data file in the language and look, its categories named in that
 // language. The big sample adds categories up to kManyCategories expense
 // categories and an expense and an income of kHugeAmount today.
@@ -102,13 +75,7 @@ void WriteSample(const std::string& path, const TWindowMode& mode, bool big) {
     const TLanguage language = mode.Language;
     ApplyUiLanguage(language);
     TStore store(path);
-    store.AdminUser = kUser;
-    store.Salt = kSalt;
-    store.Iterations = int32_t(kIterations);
-    store.Hash = DeriveHash(kPassword, kSalt, kIterations);
-    store.Language = LanguageCodes[language];
-    store.Dark = mode.Dark;
-    store.HighContrast = mode.HighContrast;
+    SetSampleAccount(store, mode);
     store.SeedExpenseCategories();
     store.SeedIncomeCategories();
     for (const TSampleEntry& sample : kEntries) {
@@ -152,15 +119,11 @@ void Shoot(const QString& outDir, const QString& path, const TWindowMode& mode, 
     form.setAttribute(Qt::WA_DontShowOnScreen);
     form.show();
     const QString prefix = least ? QStringLiteral("mainform-least-") : QStringLiteral("mainform-");
-    const QString suffix = QStringLiteral("-%1-%2%3")
-                               .arg(LanguageCodes[mode.Language], mode.Dark ? "dark" : "light",
-                                    mode.HighContrast ? "-hc" : "");
+    const QString suffix = ModeSuffix(mode);
     if (!least)
         Save(form, outDir, prefix + "login" + suffix);
 
-    form.findChild<TInputFrame*>(QString::fromLatin1(loginparts::kPasswordEdit))
-        ->SetText(QString::fromLatin1(kPassword));
-    form.findChild<TModernButton*>(QString::fromLatin1(loginparts::kSubmitButton))->Click();
+    SignIn(form);
     Save(form, outDir, prefix + "expenses" + suffix);
     if (least) {
         auto* nav = form.findChild<TNavList*>(QString::fromLatin1(mainparts::kCategoryNav));

@@ -47,10 +47,13 @@ QPoint MoreButtonPoint(const TNavList* list, int row) {
                   list->ItemTop(row) + list->ItemHeight(row) / 2);
 }
 
+// The sample text in English, or in Arabic on the right-to-left sheets.
+QString InLanguage(bool arabic, const char* en, const char* ar) {
+    return arabic ? QString::fromUtf8(ar) : QString::fromUtf8(en);
+}
+
 void FillNav(TNavList* list, bool arabic) {
-    const auto t = [arabic](const char* en, const char* ar) {
-        return arabic ? QString::fromUtf8(ar) : QString::fromUtf8(en);
-    };
+    const auto t = [arabic](const char* en, const char* ar) { return InLanguage(arabic, en, ar); };
     list->AddHeader(t("Overview", "نظرة عامة"));
     list->AddItem(t("All expenses", "كل المصاريف"), "all", ikGrid, "128", false);
     list->AddItem(t("Uncategorized", "بدون فئة"), "none", ikInbox, "3", false);
@@ -66,9 +69,7 @@ void FillNav(TNavList* list, bool arabic) {
 void Sheet(const QString& outDir, const gallery::TMode& mode, qreal ratio) {
     gallery::TModeScope scope(mode);
     const bool arabic = mode.RightToLeft;
-    const auto t = [arabic](const char* en, const char* ar) {
-        return arabic ? QString::fromUtf8(ar) : QString::fromUtf8(en);
-    };
+    const auto t = [arabic](const char* en, const char* ar) { return InLanguage(arabic, en, ar); };
 
     gallery::TSheetPage host(mode, QSize(kSheetWidth, kSheetHeight));
 
@@ -187,9 +188,7 @@ void BigSumsSheet(const QString& outDir, const gallery::TMode& mode, qreal ratio
     constexpr int kRows = 20;
     gallery::TModeScope scope(mode);
     const bool arabic = mode.RightToLeft;
-    const auto t = [arabic](const char* en, const char* ar) {
-        return arabic ? QString::fromUtf8(ar) : QString::fromUtf8(en);
-    };
+    const auto t = [arabic](const char* en, const char* ar) { return InLanguage(arabic, en, ar); };
     // The sums as the language of the direction writes them (an 8-letter
     // currency is the longest there is), and one that fits the column.
     const QString sums[] = {

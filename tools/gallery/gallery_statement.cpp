@@ -40,25 +40,19 @@ void Fill(TStore& store) {
     store.CategoryRules.push_back({"Stadtwerke", store.CategoryAt(1).Id});
 }
 
-QImage CsvShot() {
+// The import dialog over a statement; a CSV's also with the row that has
+// its category changed, so the rule it offers shows.
+QImage Shot(const char* bytes, const QString& fileName, int changedRow = -1) {
     TStore store("");
     Fill(store);
     TStatementFile file;
     QString error;
-    ReadStatementBytes(QByteArray(kCsv), file, error);
-    TStatementDialog dialog(nullptr, store, file, "/home/user/Downloads/statement-2025-03.csv");
-    dialog.Preview()->SelectRow(2);
-    dialog.NextCategory();
-    return gallery::CaptureDialog(dialog, gallery::kDialogRatio);
-}
-
-QImage QifShot() {
-    TStore store("");
-    Fill(store);
-    TStatementFile file;
-    QString error;
-    ReadStatementBytes(QByteArray(kQif), file, error);
-    TStatementDialog dialog(nullptr, store, file, "/home/user/Downloads/export.qif");
+    ReadStatementBytes(QByteArray(bytes), file, error);
+    TStatementDialog dialog(nullptr, store, file, fileName);
+    if (changedRow >= 0) {
+        dialog.Preview()->SelectRow(changedRow);
+        dialog.NextCategory();
+    }
     return gallery::CaptureDialog(dialog, gallery::kDialogRatio);
 }
 
@@ -73,7 +67,8 @@ void StatementPage(const QString& outDir) {
     for (const gallery::TMode& mode : gallery::kModes) {
         gallery::TModeScope scope(mode);
         ApplyUiLanguage(mode.RightToLeft ? lgArabic : lgEnglish);
-        const std::vector<QImage> shots{CsvShot(), QifShot(), RulesShot()};
+        const std::vector<QImage> shots{Shot(kCsv, "/home/user/Downloads/statement-2025-03.csv", 2),
+                                        Shot(kQif, "/home/user/Downloads/export.qif"), RulesShot()};
         gallery::SaveDialogSheet(shots, 1, gallery::kDialogRatio,
                                  QDir(outDir).filePath(QString("statement-%1.png").arg(mode.Name)));
         ApplyUiLanguage(lgEnglish);
