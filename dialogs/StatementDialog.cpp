@@ -6,7 +6,6 @@
 #include "lang/Language.h"
 #include "statement/CsvMapping.h"
 #include "statement/ImportMemory.h"
-#include "statement/RuleMatcher.h"
 #include "store/Store.h"
 #include "theme/UiLanguage.h"
 
@@ -83,7 +82,7 @@ QString FoundText(const TStatementFile& file, const TCsvMapping& mapping) {
 TStatementDialog::TStatementDialog(QWidget* owner, TStore& store, const TStatementFile& file,
                                    const QString& fileName)
     : TThemedDialog(owner, UiText(sImportStatement), kWidth, 600), FStore(store), FFile(file),
-      FMapping(file.Mapping) {
+      FMapping(file.Mapping), FPlanner(store) {
     AddTitleLabel(UiText(sImportStatement), kContentWidth, kTitleSizePt);
     AddLabel(QFileInfo(fileName).fileName(), kLeft, kFileTop, kContentWidth, kLineHeight,
              TTextStyle(kInfoSizePt, prTextMuted).Bold());
@@ -285,7 +284,7 @@ void TStatementDialog::ShowMapping() {
 void TStatementDialog::Replan() {
     TStatementRows rows =
         FFile.Format == sfCsv ? MapCsvRows(FFile.CsvRows, FFile.Layout, FMapping) : FFile.Rows;
-    FPlan = PlanImport(FStore, std::move(rows));
+    FPlan = FPlanner.Plan(std::move(rows));
     FSetByHand.assign(FPlan.Rows.size(), false);
     FRememberButton->hide();
     const int selected = FPreview->SelectedRow();
@@ -296,11 +295,11 @@ void TStatementDialog::Replan() {
 }
 
 void TStatementDialog::Recategorize() {
-    const TRuleMatcher matcher(FStore);
+    FPlanner.RulesChanged();
     for (size_t i = 0; i < FPlan.Rows.size(); ++i) {
         TImportRow& item = FPlan.Rows[i];
         if (item.Row.Readable() && !FSetByHand[i])
-            item.CategoryId = matcher.CategoryFor(item.Row);
+            item.CategoryId = FPlanner.CategoryFor(item.Row);
     }
     FPreview->SetRows(&FPlan.Rows, &FStore); // the category names may have changed
     ShowSelection();
