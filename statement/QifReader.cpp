@@ -3,6 +3,7 @@
 
 #include "statement/NumberFormat.h"
 
+#include <QStringTokenizer>
 #include <QStringView>
 
 namespace {
@@ -53,7 +54,9 @@ QString CategoryOf(const QString& text) {
 } // namespace
 
 bool LooksLikeQif(const QString& text) {
-    for (QStringView line : QStringView(text).split(u'\n')) {
+    // Lazily: only the first line with something on it counts, and every
+    // CSV passes through here.
+    for (QStringView line : qTokenize(text, u'\n')) {
         line = line.trimmed();
         if (line.isEmpty())
             continue;
