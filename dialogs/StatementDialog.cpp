@@ -50,6 +50,16 @@ QString Labelled(TStr label, const QString& value) {
     return UiText(label) + QStringLiteral(": ") + value;
 }
 
+// The date column's order as a pattern, with the separator and the year's
+// length of the first data row's date.
+QString DatePattern(const TStatementFile& file, const TCsvMapping& mapping) {
+    const size_t first = size_t(std::max(0, file.Layout.FirstDataRow));
+    const QString sample = mapping.DateColumn >= 0 && first < file.CsvRows.size()
+                               ? file.CsvRows[first].Fields.value(mapping.DateColumn)
+                               : QString();
+    return DateOrderPattern(ColumnDateFormat(file.Layout, mapping.DateColumn).Order, sample);
+}
+
 QString FoundText(const TStatementFile& file, const TCsvMapping& mapping) {
     switch (file.Format) {
     case sfOfx:
@@ -63,18 +73,10 @@ QString FoundText(const TStatementFile& file, const TCsvMapping& mapping) {
     const TCsvLayout& layout = file.Layout;
     const QChar delimiter = layout.Dialect.Delimiter;
     const QString shown = delimiter == u'\t' ? QStringLiteral("Tab") : QString(delimiter);
-    QString sample;
-    const size_t first = size_t(std::max(0, layout.FirstDataRow));
-    if (mapping.DateColumn >= 0 && first < file.CsvRows.size())
-        sample = file.CsvRows[first].Fields.value(mapping.DateColumn);
-    const TDateOrder order =
-        mapping.DateColumn >= 0 && size_t(mapping.DateColumn) < layout.DateFormats.size()
-            ? layout.DateFormats[size_t(mapping.DateColumn)].Order
-            : doDayMonthYear;
     return QString::fromStdString(TrFmt(sStmtFoundCsv, EncodingName(file.Encoding).toStdString(),
                                         shown.toStdString(),
                                         QString(layout.NumberFormat.Decimal).toStdString(),
-                                        DateOrderPattern(order, sample).toStdString()));
+                                        DatePattern(file, mapping).toStdString()));
 }
 
 } // namespace
@@ -249,20 +251,12 @@ void TStatementDialog::ShowMapping() {
     FFoundLabel->SetCaption(FoundText(FFile, FMapping));
     if (FFile.Format != sfCsv)
         return;
-    const bool ambiguous = FMapping.DateColumn >= 0 &&
-                           size_t(FMapping.DateColumn) < FFile.Layout.DateFormats.size() &&
-                           FFile.Layout.DateFormats[size_t(FMapping.DateColumn)].Ambiguous;
-    const TDateOrder order =
-        ambiguous ? FFile.Layout.DateFormats[size_t(FMapping.DateColumn)].Order : doDayMonthYear;
-    // The pattern with the file's own separator, as in the line above it.
-    const size_t first = size_t(std::max(0, FFile.Layout.FirstDataRow));
-    const QString sample = ambiguous && first < FFile.CsvRows.size()
-                               ? FFile.CsvRows[first].Fields.value(FMapping.DateColumn)
-                               : QString();
+    // The pattern as in the line above it, with the file's own separator.
     FNoteLabel->SetCaption(
-        ambiguous ? QString::fromStdString(
-                        TrFmt(sStmtAmbiguousDates, DateOrderPattern(order, sample).toStdString()))
-                  : QString());
+        ColumnDateFormat(FFile.Layout, FMapping.DateColumn).Ambiguous
+            ? QString::fromStdString(
+                  TrFmt(sStmtAmbiguousDates, DatePattern(FFile, FMapping).toStdString()))
+            : QString());
     FDateButton->SetCaption(Labelled(sStmtDateColumn, ColumnName(FMapping.DateColumn)));
     for (int m = 0; m < 3; ++m)
         FModeButtons[size_t(m)]->SetChecked(FMapping.Mode == m);

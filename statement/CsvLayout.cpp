@@ -157,6 +157,12 @@ TCsvLayout DetectCsvLayout(const TCsvRows& rows, const TCsvDialect& dialect) {
     return layout;
 }
 
+TDateFormat ColumnDateFormat(const TCsvLayout& layout, int column) {
+    return column >= 0 && size_t(column) < layout.DateFormats.size()
+               ? layout.DateFormats[size_t(column)]
+               : TDateFormat();
+}
+
 std::string HeaderSignature(const TCsvLayout& layout) {
     QString text = QString(layout.Dialect.Delimiter);
     if (layout.HeaderRow >= 0) {

@@ -39,6 +39,10 @@ struct TCsvLayout {
 
 TCsvLayout DetectCsvLayout(const TCsvRows& rows, const TCsvDialect& dialect);
 
+// The date format of the column; day first, not ambiguous, for a column
+// outside the layout (none chosen yet).
+TDateFormat ColumnDateFormat(const TCsvLayout& layout, int column);
+
 // The text that names a bank's layout: the header's texts, trimmed and in
 // lower case, with the delimiter; without a header, the column count and
 // kinds. UTF-8, as the data file keeps it.

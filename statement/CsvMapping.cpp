@@ -160,10 +160,8 @@ TStatementRow MapCsvRow(const TCsvRow& row, const TCsvLayout& layout, const TCsv
         out.Problem = rdShortRow;
         return out;
     }
-    const TDateOrder order = m.DateColumn >= 0 && size_t(m.DateColumn) < layout.DateFormats.size()
-                                 ? layout.DateFormats[size_t(m.DateColumn)].Order
-                                 : doDayMonthYear;
-    const std::optional<TDate> date = ParseStatementDate(FieldAt(row, m.DateColumn), order);
+    const std::optional<TDate> date = ParseStatementDate(
+        FieldAt(row, m.DateColumn), ColumnDateFormat(layout, m.DateColumn).Order);
     if (!date) {
         out.Problem = rdBadDate;
         return out;
