@@ -295,7 +295,9 @@ void TStatementDialog::Recategorize() {
         if (item.Row.Readable() && !FSetByHand[i])
             item.CategoryId = FPlanner.CategoryFor(item.Row);
     }
-    FPreview->SetRows(&FPlan.Rows, &FStore); // the category names may have changed
+    // Only the rows' categories changed (the categories themselves cannot
+    // while the dialog is open): the selection and the scroll stay.
+    FPreview->RowsChanged();
     ShowSelection();
 }
 
