@@ -9,7 +9,7 @@
 #include <QFile>
 
 #include <new>
-#include <system_error>
+#include <stdexcept>
 #include <unistd.h>
 
 namespace {
@@ -73,12 +73,12 @@ bool Parse(const QByteArray& bytes, TStatementFile& file, QString& error) {
     return false;
 }
 
-} // namespace
-
-bool ReadStatementBytes(const QByteArray& bytes, TStatementFile& file, QString& error) {
+// Runs a read into the emptied file; what it raises becomes the reason in
+// error, and a read that fails leaves the file empty.
+template <class TRead> bool Guarded(TStatementFile& file, QString& error, const TRead& read) {
     file = TStatementFile();
     try {
-        if (Parse(bytes, file, error))
+        if (read())
             return true;
     } catch (const std::bad_alloc&) {
         error = QStringLiteral("There is not enough memory to read the file.");
@@ -89,19 +89,14 @@ bool ReadStatementBytes(const QByteArray& bytes, TStatementFile& file, QString& 
     return false;
 }
 
+} // namespace
+
+bool ReadStatementBytes(const QByteArray& bytes, TStatementFile& file, QString& error) {
+    return Guarded(file, error, [&] { return Parse(bytes, file, error); });
+}
+
 bool ReadStatementFile(const QString& path, TStatementFile& file, QString& error) {
-    QByteArray bytes;
-    try {
-        bytes = ReadBytes(QFile::encodeName(path).toStdString());
-    } catch (const std::system_error& e) {
-        error = QString::fromStdString(e.what());
-        return false;
-    } catch (const std::bad_alloc&) {
-        error = QStringLiteral("There is not enough memory to read the file.");
-        return false;
-    } catch (const std::exception& e) {
-        error = QString::fromStdString(e.what());
-        return false;
-    }
-    return ReadStatementBytes(bytes, file, error);
+    return Guarded(file, error, [&] {
+        return Parse(ReadBytes(QFile::encodeName(path).toStdString()), file, error);
+    });
 }
