@@ -3,8 +3,8 @@
 
 #include "platform/FileBuffer.h"
 #include "platform/ReadableFile.h"
-#include "statement/CsvMapping.h"
 #include "statement/OfxReader.h"
+#include "statement/StatementText.h"
 
 #include <QFile>
 
@@ -39,13 +39,6 @@ QByteArray ReadBytes(const std::string& path) {
     return QByteArray(buffer.Data(), qsizetype(buffer.Size()));
 }
 
-void ReadCsv(const QString& text, TStatementFile& file) {
-    const TCsvDialect dialect = DetectCsvDialect(text);
-    file.CsvRows = SplitCsv(text, dialect.Delimiter);
-    file.Layout = DetectCsvLayout(file.CsvRows, dialect);
-    file.Mapping = GuessCsvMapping(file.Layout, file.CsvRows);
-}
-
 bool Parse(const QByteArray& bytes, TStatementFile& file, QString& error) {
     if (LooksLikeOfx(bytes)) {
         file.Format = sfOfx;
@@ -55,22 +48,7 @@ bool Parse(const QByteArray& bytes, TStatementFile& file, QString& error) {
             error = QStringLiteral("The file looks like OFX, but holds no statement.");
         return ofx.Found;
     }
-    TDecodedText decoded = DecodeText(bytes);
-    file.Encoding = decoded.Encoding;
-    if (LooksLikeQif(decoded.Text)) {
-        file.Format = sfQif;
-        TQifStatement qif = ReadQif(decoded.Text);
-        file.Rows = std::move(qif.Rows);
-        file.SplitTransactions = qif.SplitTransactions;
-        file.QifDates = qif.DateFormat;
-        return true;
-    }
-    file.Format = sfCsv;
-    ReadCsv(decoded.Text, file);
-    if (file.Layout.ColumnCount >= 2 && !file.CsvRows.empty())
-        return true;
-    error = QStringLiteral("The file holds no table of transactions.");
-    return false;
+    return ReadStatementText(bytes, file, error);
 }
 
 // Runs a read into the emptied file; what it raises becomes the reason in
