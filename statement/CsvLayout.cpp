@@ -11,8 +11,7 @@ constexpr size_t kSampleRows = 400;
 
 bool HasDateField(const TCsvRow& row) {
     for (const QString& f : row.Fields) {
-        if (ParseStatementDate(f, doYearMonthDay) || ParseStatementDate(f, doDayMonthYear) ||
-            ParseStatementDate(f, doMonthDayYear))
+        if (ReadsAsDate(f))
             return true;
     }
     return false;
