@@ -5,10 +5,6 @@
 
 namespace {
 
-// The column kinds are read from this many rows after the header; the date
-// order from the whole column (see DetectDateFormat).
-constexpr size_t kSampleRows = 400;
-
 bool HasDateField(const TCsvRow& row) {
     for (const QString& f : row.Fields) {
         if (ReadsAsDate(f))

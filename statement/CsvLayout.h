@@ -9,8 +9,13 @@
 #include "statement/DateFormat.h"
 #include "statement/NumberFormat.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
+
+// The column kinds and a first mapping are read from this many rows after
+// the header; the date order from the whole column (see DetectDateFormat).
+inline constexpr size_t kSampleRows = 400;
 
 enum TColumnKind : int {
     ckText,
