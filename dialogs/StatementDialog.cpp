@@ -6,7 +6,6 @@
 #include "lang/Language.h"
 #include "statement/CsvMapping.h"
 #include "statement/ImportMemory.h"
-#include "statement/RuleMatcher.h"
 #include "store/Store.h"
 #include "theme/UiLanguage.h"
 
@@ -51,6 +50,16 @@ QString Labelled(TStr label, const QString& value) {
     return UiText(label) + QStringLiteral(": ") + value;
 }
 
+// The date column's order as a pattern, with the separator and the year's
+// length of the first data row's date.
+QString DatePattern(const TStatementFile& file, const TCsvMapping& mapping) {
+    const size_t first = size_t(std::max(0, file.Layout.FirstDataRow));
+    const QString sample = mapping.DateColumn >= 0 && first < file.CsvRows.size()
+                               ? file.CsvRows[first].Fields.value(mapping.DateColumn)
+                               : QString();
+    return DateOrderPattern(ColumnDateFormat(file.Layout, mapping.DateColumn).Order, sample);
+}
+
 QString FoundText(const TStatementFile& file, const TCsvMapping& mapping) {
     switch (file.Format) {
     case sfOfx:
@@ -64,18 +73,10 @@ QString FoundText(const TStatementFile& file, const TCsvMapping& mapping) {
     const TCsvLayout& layout = file.Layout;
     const QChar delimiter = layout.Dialect.Delimiter;
     const QString shown = delimiter == u'\t' ? QStringLiteral("Tab") : QString(delimiter);
-    QString sample;
-    const size_t first = size_t(std::max(0, layout.FirstDataRow));
-    if (mapping.DateColumn >= 0 && first < file.CsvRows.size())
-        sample = file.CsvRows[first].Fields.value(mapping.DateColumn);
-    const TDateOrder order =
-        mapping.DateColumn >= 0 && size_t(mapping.DateColumn) < layout.DateFormats.size()
-            ? layout.DateFormats[size_t(mapping.DateColumn)].Order
-            : doDayMonthYear;
     return QString::fromStdString(TrFmt(sStmtFoundCsv, EncodingName(file.Encoding).toStdString(),
                                         shown.toStdString(),
                                         QString(layout.NumberFormat.Decimal).toStdString(),
-                                        DateOrderPattern(order, sample).toStdString()));
+                                        DatePattern(file, mapping).toStdString()));
 }
 
 } // namespace
@@ -83,7 +84,7 @@ QString FoundText(const TStatementFile& file, const TCsvMapping& mapping) {
 TStatementDialog::TStatementDialog(QWidget* owner, TStore& store, const TStatementFile& file,
                                    const QString& fileName)
     : TThemedDialog(owner, UiText(sImportStatement), kWidth, 600), FStore(store), FFile(file),
-      FMapping(file.Mapping) {
+      FMapping(file.Mapping), FPlanner(store) {
     AddTitleLabel(UiText(sImportStatement), kContentWidth, kTitleSizePt);
     AddLabel(QFileInfo(fileName).fileName(), kLeft, kFileTop, kContentWidth, kLineHeight,
              TTextStyle(kInfoSizePt, prTextMuted).Bold());
@@ -250,20 +251,12 @@ void TStatementDialog::ShowMapping() {
     FFoundLabel->SetCaption(FoundText(FFile, FMapping));
     if (FFile.Format != sfCsv)
         return;
-    const bool ambiguous = FMapping.DateColumn >= 0 &&
-                           size_t(FMapping.DateColumn) < FFile.Layout.DateFormats.size() &&
-                           FFile.Layout.DateFormats[size_t(FMapping.DateColumn)].Ambiguous;
-    const TDateOrder order =
-        ambiguous ? FFile.Layout.DateFormats[size_t(FMapping.DateColumn)].Order : doDayMonthYear;
-    // The pattern with the file's own separator, as in the line above it.
-    const size_t first = size_t(std::max(0, FFile.Layout.FirstDataRow));
-    const QString sample = ambiguous && first < FFile.CsvRows.size()
-                               ? FFile.CsvRows[first].Fields.value(FMapping.DateColumn)
-                               : QString();
+    // The pattern as in the line above it, with the file's own separator.
     FNoteLabel->SetCaption(
-        ambiguous ? QString::fromStdString(
-                        TrFmt(sStmtAmbiguousDates, DateOrderPattern(order, sample).toStdString()))
-                  : QString());
+        ColumnDateFormat(FFile.Layout, FMapping.DateColumn).Ambiguous
+            ? QString::fromStdString(
+                  TrFmt(sStmtAmbiguousDates, DatePattern(FFile, FMapping).toStdString()))
+            : QString());
     FDateButton->SetCaption(Labelled(sStmtDateColumn, ColumnName(FMapping.DateColumn)));
     for (int m = 0; m < 3; ++m)
         FModeButtons[size_t(m)]->SetChecked(FMapping.Mode == m);
@@ -285,7 +278,7 @@ void TStatementDialog::ShowMapping() {
 void TStatementDialog::Replan() {
     TStatementRows rows =
         FFile.Format == sfCsv ? MapCsvRows(FFile.CsvRows, FFile.Layout, FMapping) : FFile.Rows;
-    FPlan = PlanImport(FStore, std::move(rows));
+    FPlan = FPlanner.Plan(std::move(rows));
     FSetByHand.assign(FPlan.Rows.size(), false);
     FRememberButton->hide();
     const int selected = FPreview->SelectedRow();
@@ -296,13 +289,15 @@ void TStatementDialog::Replan() {
 }
 
 void TStatementDialog::Recategorize() {
-    const TRuleMatcher matcher(FStore);
+    FPlanner.RulesChanged();
     for (size_t i = 0; i < FPlan.Rows.size(); ++i) {
         TImportRow& item = FPlan.Rows[i];
         if (item.Row.Readable() && !FSetByHand[i])
-            item.CategoryId = matcher.CategoryFor(item.Row);
+            item.CategoryId = FPlanner.CategoryFor(item.Row);
     }
-    FPreview->SetRows(&FPlan.Rows, &FStore); // the category names may have changed
+    // Only the rows' categories changed (the categories themselves cannot
+    // while the dialog is open): the selection and the scroll stay.
+    FPreview->RowsChanged();
     ShowSelection();
 }
 

@@ -14,6 +14,7 @@
 
 #include "dialogs/StatementPreview.h"
 #include "dialogs/ThemedDialog.h"
+#include "statement/ImportPlanner.h"
 #include "statement/StatementFile.h"
 #include "statement/StatementImport.h"
 
@@ -77,6 +78,9 @@ private:
     TStore& FStore;
     const TStatementFile& FFile;
     TCsvMapping FMapping;
+    // The store's entries are indexed once: nothing edits them while the
+    // dialog is open, only the rules change.
+    TImportPlanner FPlanner;
     TImportPlan FPlan;
     std::vector<bool> FSetByHand;
     QString FOfferedText;

@@ -29,8 +29,7 @@ constexpr int kTickBox = 14;
 constexpr int kWheelNotch = 120;
 constexpr int kWheelRows = 3;
 
-} // namespace
-
+// The reason a row does not read, in the current language.
 QString RowProblemText(TRowProblem problem) {
     switch (problem) {
     case rdNone:
@@ -52,6 +51,8 @@ QString RowProblemText(TRowProblem problem) {
     }
     return QString();
 }
+
+} // namespace
 
 TStatementPreview::TStatementPreview(QWidget* parent) : TThemedControl(parent) {
     InstallStatementPreviewAccessibility();

@@ -36,7 +36,6 @@ public:
     int RowCount() const { return FRows ? int(FRows->size()) : 0; }
     int SelectedRow() const { return FSelected; }
     void SelectRow(int row);
-    int TopRow() const { return FTop; }
     int VisibleRowCount() const;
     // Ticks or unticks a twin; other rows are left alone.
     void ToggleInclude(int row);
@@ -88,6 +87,3 @@ private:
     int FTop = 0;
     int FSelected = -1;
 };
-
-// The reason a row does not read, in the current language.
-QString RowProblemText(TRowProblem problem);

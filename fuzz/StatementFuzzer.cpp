@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the statement readers as a bank file: decoded as
-// the import decodes it, then read as a CSV (dialect, rows, layout, first
-// mapping, every row mapped) and as a QIF. Checks what their headers
-// promise:
+// the import decodes it, then read as a CSV through the import's own steps
+// (dialect, rows, layout, first mapping), every row mapped, and as a QIF.
+// Checks what their headers promise:
 // - whatever the bytes, nothing crashes, hangs or reaches undefined
 //   behaviour;
 // - the layout's column count, kinds and date formats agree, and the
@@ -20,6 +20,7 @@
 #include "fuzz/FuzzSupport.h"
 #include "statement/CsvMapping.h"
 #include "statement/QifReader.h"
+#include "statement/StatementText.h"
 #include "statement/TextDecoding.h"
 
 #include <cstddef>
@@ -40,14 +41,15 @@ void CheckRow(const TStatementRow& row) {
 }
 
 void CheckCsv(const QString& text) {
-    const TCsvDialect dialect = DetectCsvDialect(text);
-    const TCsvRows rows = SplitCsv(text, dialect.Delimiter);
-    const TCsvLayout layout = DetectCsvLayout(rows, dialect);
+    TStatementFile file;
+    ReadCsvStatement(text, file);
+    const TCsvRows& rows = file.CsvRows;
+    const TCsvLayout& layout = file.Layout;
     FuzzCheck(layout.Kinds.size() == size_t(layout.ColumnCount) &&
                   layout.DateFormats.size() == size_t(layout.ColumnCount) &&
                   layout.Headers.size() == layout.ColumnCount,
               "one kind, date format and header per column");
-    const TCsvMapping mapping = GuessCsvMapping(layout, rows);
+    const TCsvMapping& mapping = file.Mapping;
     const auto inside = [&layout](int c) { return c >= -1 && c < layout.ColumnCount; };
     FuzzCheck(inside(mapping.DateColumn) && inside(mapping.AmountColumn) &&
                   inside(mapping.SignColumn) && inside(mapping.DebitColumn) &&

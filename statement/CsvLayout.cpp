@@ -5,14 +5,9 @@
 
 namespace {
 
-// The column kinds are read from this many rows after the header; the date
-// order from the whole column (see DetectDateFormat).
-constexpr size_t kSampleRows = 400;
-
 bool HasDateField(const TCsvRow& row) {
     for (const QString& f : row.Fields) {
-        if (ParseStatementDate(f, doYearMonthDay) || ParseStatementDate(f, doDayMonthYear) ||
-            ParseStatementDate(f, doMonthDayYear))
+        if (ReadsAsDate(f))
             return true;
     }
     return false;
@@ -155,6 +150,12 @@ TCsvLayout DetectCsvLayout(const TCsvRows& rows, const TCsvDialect& dialect) {
     else
         layout.NumberFormat.Decimal = fallbackDecimal;
     return layout;
+}
+
+TDateFormat ColumnDateFormat(const TCsvLayout& layout, int column) {
+    return column >= 0 && size_t(column) < layout.DateFormats.size()
+               ? layout.DateFormats[size_t(column)]
+               : TDateFormat();
 }
 
 std::string HeaderSignature(const TCsvLayout& layout) {

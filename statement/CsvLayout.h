@@ -9,8 +9,13 @@
 #include "statement/DateFormat.h"
 #include "statement/NumberFormat.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
+
+// The column kinds and a first mapping are read from this many rows after
+// the header; the date order from the whole column (see DetectDateFormat).
+inline constexpr size_t kSampleRows = 400;
 
 enum TColumnKind : int {
     ckText,
@@ -38,6 +43,10 @@ struct TCsvLayout {
 };
 
 TCsvLayout DetectCsvLayout(const TCsvRows& rows, const TCsvDialect& dialect);
+
+// The date format of the column; day first, not ambiguous, for a column
+// outside the layout (none chosen yet).
+TDateFormat ColumnDateFormat(const TCsvLayout& layout, int column);
 
 // The text that names a bank's layout: the header's texts, trimmed and in
 // lower case, with the delimiter; without a header, the column count and

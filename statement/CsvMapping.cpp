@@ -36,7 +36,7 @@ QString FieldAt(const TCsvRow& row, int column) {
 // Whether two columns are never both filled in the first rows: the shape of
 // a debit column beside a credit column.
 bool Exclusive(const TCsvRows& rows, size_t first, int a, int b) {
-    const size_t end = std::min(rows.size(), first + 400);
+    const size_t end = std::min(rows.size(), first + kSampleRows);
     size_t both = 0;
     size_t either = 0;
     for (size_t i = first; i < end; ++i) {
@@ -89,8 +89,8 @@ TCsvMapping GuessCsvMapping(const TCsvLayout& layout, const TCsvRows& rows) {
             debit = c;
         }
     }
-    if ((debit < 0 || credit < 0) && amounts.size() >= 2 &&
-        Exclusive(rows, first, amounts[0], amounts[1])) {
+    // Not both named: the first two, which must then pass the same test.
+    if ((debit < 0 || credit < 0) && amounts.size() >= 2) {
         debit = amounts[0];
         credit = amounts[1];
     }
@@ -107,7 +107,7 @@ TCsvMapping GuessCsvMapping(const TCsvLayout& layout, const TCsvRows& rows) {
     // codes such as DEB or EUR tells nothing), else the one of the longest.
     int longest = -1;
     qsizetype longestLength = 0;
-    const size_t end = std::min(rows.size(), first + 400);
+    const size_t end = std::min(rows.size(), first + kSampleRows);
     for (int c = 0; c < layout.ColumnCount; ++c) {
         if (layout.Kinds[size_t(c)] != ckText)
             continue;
@@ -160,10 +160,8 @@ TStatementRow MapCsvRow(const TCsvRow& row, const TCsvLayout& layout, const TCsv
         out.Problem = rdShortRow;
         return out;
     }
-    const TDateOrder order = m.DateColumn >= 0 && size_t(m.DateColumn) < layout.DateFormats.size()
-                                 ? layout.DateFormats[size_t(m.DateColumn)].Order
-                                 : doDayMonthYear;
-    const std::optional<TDate> date = ParseStatementDate(FieldAt(row, m.DateColumn), order);
+    const std::optional<TDate> date = ParseStatementDate(
+        FieldAt(row, m.DateColumn), ColumnDateFormat(layout, m.DateColumn).Order);
     if (!date) {
         out.Problem = rdBadDate;
         return out;

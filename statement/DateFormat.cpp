@@ -112,6 +112,14 @@ std::optional<TDate> ParseStatementDate(const QString& value, TDateOrder order) 
     return FromParts(*parts, order);
 }
 
+bool ReadsAsDate(const QString& value) {
+    // Split once for all three orders: the layout asks this of every field
+    // of the first rows.
+    const std::optional<TDateParts> parts = SplitDate(value);
+    return parts && (FromParts(*parts, doYearMonthDay) || FromParts(*parts, doDayMonthYear) ||
+                     FromParts(*parts, doMonthDayYear));
+}
+
 std::optional<TDateFormat> DetectDateFormat(const std::vector<QString>& values) {
     size_t nonEmpty = 0;
     size_t fits[3] = {};

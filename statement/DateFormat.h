@@ -31,6 +31,9 @@ struct TDateFormat {
 // that order. Two-digit years are 2000-2069 below 70, else 1900-1999.
 std::optional<TDate> ParseStatementDate(const QString& value, TDateOrder order);
 
+// Whether the value reads as a date in any of the three orders.
+bool ReadsAsDate(const QString& value);
+
 // The order of the dates among the values, when at least half of the
 // non-empty ones are dates of one order; nullopt for a column of something
 // else.

@@ -3,6 +3,7 @@
 
 #include "statement/NumberFormat.h"
 
+#include <QStringTokenizer>
 #include <QStringView>
 
 namespace {
@@ -53,7 +54,9 @@ QString CategoryOf(const QString& text) {
 } // namespace
 
 bool LooksLikeQif(const QString& text) {
-    for (QStringView line : QStringView(text).split(u'\n')) {
+    // Lazily: only the first line with something on it counts, and every
+    // CSV passes through here.
+    for (QStringView line : qTokenize(text, u'\n')) {
         line = line.trimmed();
         if (line.isEmpty())
             continue;
@@ -156,12 +159,14 @@ TQifStatement ReadQif(const QString& text) {
         result.SplitTransactions += r.HasSplits;
         const std::optional<TDate> date = ParseStatementDate(dates[i], result.DateFormat.Order);
         const bool hasAmount = !r.Amount.trimmed().isEmpty();
-        const int64_t amount = hasAmount ? ParseStatementAmount(r.Amount, numbers).value_or(0) : 0;
+        const std::optional<int64_t> parsed =
+            hasAmount ? ParseStatementAmount(r.Amount, numbers) : std::nullopt;
+        const int64_t amount = parsed.value_or(0);
         if (!date)
             row.Problem = rdBadDate;
         else if (!hasAmount)
             row.Problem = rdNoAmount;
-        else if (!ParseStatementAmount(r.Amount, numbers))
+        else if (!parsed)
             row.Problem = rdBadAmount;
         else if (amount == 0)
             row.Problem = rdZeroAmount;

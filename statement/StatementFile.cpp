@@ -3,13 +3,13 @@
 
 #include "platform/FileBuffer.h"
 #include "platform/ReadableFile.h"
-#include "statement/CsvMapping.h"
 #include "statement/OfxReader.h"
+#include "statement/StatementText.h"
 
 #include <QFile>
 
 #include <new>
-#include <system_error>
+#include <stdexcept>
 #include <unistd.h>
 
 namespace {
@@ -39,13 +39,6 @@ QByteArray ReadBytes(const std::string& path) {
     return QByteArray(buffer.Data(), qsizetype(buffer.Size()));
 }
 
-void ReadCsv(const QString& text, TStatementFile& file) {
-    const TCsvDialect dialect = DetectCsvDialect(text);
-    file.CsvRows = SplitCsv(text, dialect.Delimiter);
-    file.Layout = DetectCsvLayout(file.CsvRows, dialect);
-    file.Mapping = GuessCsvMapping(file.Layout, file.CsvRows);
-}
-
 bool Parse(const QByteArray& bytes, TStatementFile& file, QString& error) {
     if (LooksLikeOfx(bytes)) {
         file.Format = sfOfx;
@@ -55,30 +48,15 @@ bool Parse(const QByteArray& bytes, TStatementFile& file, QString& error) {
             error = QStringLiteral("The file looks like OFX, but holds no statement.");
         return ofx.Found;
     }
-    TDecodedText decoded = DecodeText(bytes);
-    file.Encoding = decoded.Encoding;
-    if (LooksLikeQif(decoded.Text)) {
-        file.Format = sfQif;
-        TQifStatement qif = ReadQif(decoded.Text);
-        file.Rows = std::move(qif.Rows);
-        file.SplitTransactions = qif.SplitTransactions;
-        file.QifDates = qif.DateFormat;
-        return true;
-    }
-    file.Format = sfCsv;
-    ReadCsv(decoded.Text, file);
-    if (file.Layout.ColumnCount >= 2 && !file.CsvRows.empty())
-        return true;
-    error = QStringLiteral("The file holds no table of transactions.");
-    return false;
+    return ReadStatementText(bytes, file, error);
 }
 
-} // namespace
-
-bool ReadStatementBytes(const QByteArray& bytes, TStatementFile& file, QString& error) {
+// Runs a read into the emptied file; what it raises becomes the reason in
+// error, and a read that fails leaves the file empty.
+template <class TRead> bool Guarded(TStatementFile& file, QString& error, const TRead& read) {
     file = TStatementFile();
     try {
-        if (Parse(bytes, file, error))
+        if (read())
             return true;
     } catch (const std::bad_alloc&) {
         error = QStringLiteral("There is not enough memory to read the file.");
@@ -89,19 +67,14 @@ bool ReadStatementBytes(const QByteArray& bytes, TStatementFile& file, QString& 
     return false;
 }
 
+} // namespace
+
+bool ReadStatementBytes(const QByteArray& bytes, TStatementFile& file, QString& error) {
+    return Guarded(file, error, [&] { return Parse(bytes, file, error); });
+}
+
 bool ReadStatementFile(const QString& path, TStatementFile& file, QString& error) {
-    QByteArray bytes;
-    try {
-        bytes = ReadBytes(QFile::encodeName(path).toStdString());
-    } catch (const std::system_error& e) {
-        error = QString::fromStdString(e.what());
-        return false;
-    } catch (const std::bad_alloc&) {
-        error = QStringLiteral("There is not enough memory to read the file.");
-        return false;
-    } catch (const std::exception& e) {
-        error = QString::fromStdString(e.what());
-        return false;
-    }
-    return ReadStatementBytes(bytes, file, error);
+    return Guarded(file, error, [&] {
+        return Parse(ReadBytes(QFile::encodeName(path).toStdString()), file, error);
+    });
 }

@@ -27,7 +27,8 @@ struct TImportPlan {
     std::vector<TImportRow> Rows;
 };
 
-// Categories and twins for every row; the store is only read.
+// Categories and twins for every row; the store is only read. A file
+// planned again and again goes through one TImportPlanner instead.
 TImportPlan PlanImport(const TStore& store, TStatementRows rows);
 
 struct TStatementCounts {
