@@ -102,6 +102,9 @@ enum { mmHeader, mmMode, mmDate, mmAmount, mmSign, mmDebit, mmCredit, mmDescript
 constexpr int kSkipMember = -1;
 // The bit of RootMembers() for members of the top level the reader skips.
 constexpr uint32_t kOtherRootMembers = 1u << 31;
+// The bits of RootMembers() for the members written after the entry list.
+constexpr uint32_t kMembersAfterEntries =
+    (1u << rmRecurring) | (1u << rmBudgets) | (1u << rmCategoryRules) | (1u << rmStatementMappings);
 // The member code of a budget whose key named an id.
 constexpr int kBudgetMember = 0;
 
@@ -648,7 +651,7 @@ constexpr unsigned kParseFlags = rapidjson::kParseIterativeFlag |
 } // namespace
 
 bool TakeTrailingMembers(TDocument& doc, TDocument& trailing) {
-    if ((trailing.RootMembers & ~MembersAfterEntries()) != 0 ||
+    if ((trailing.RootMembers & ~kMembersAfterEntries) != 0 ||
         (trailing.RootMembers & doc.RootMembers) != 0)
         return false;
     if (trailing.RootMembers & (1u << rmRecurring))
@@ -676,11 +679,5 @@ TParseOutcome ParseInto(char* text, TTextKind kind, std::optional<TDate> today, 
     else
         outcome.Result = handler.RootOpened() ? prObject : prDamaged;
     outcome.EndedAfterEntries = handler.EndedAfterEntries();
-    outcome.RootMembers = handler.RootMembers();
     return outcome;
-}
-
-uint32_t MembersAfterEntries() {
-    return (1u << rmRecurring) | (1u << rmBudgets) | (1u << rmCategoryRules) |
-           (1u << rmStatementMappings);
 }
