@@ -11,7 +11,6 @@
 #include <rapidjson/reader.h>
 
 #include <climits>
-#include <iterator>
 #include <memory>
 #include <string_view>
 
@@ -303,10 +302,9 @@ public:
             if (FMember == mmHeader) {
                 FMapping.Signature = ToText(text, length);
             } else if (FMember == mmMode) {
-                for (size_t i = 0; i < std::size(kAmountModeTexts); ++i) {
-                    if (raw == kAmountModeTexts[i])
-                        FMapping.Mode = TAmountMode(i);
-                }
+                const int mode = MemberCode(kAmountModeTexts, raw, kSkipMember);
+                if (mode != kSkipMember)
+                    FMapping.Mode = TAmountMode(mode);
             }
             break;
         default:
