@@ -10,8 +10,10 @@
 
 #include <rapidjson/reader.h>
 
+#include <charconv>
 #include <climits>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -107,24 +109,15 @@ constexpr uint32_t kMembersAfterEntries =
 // The member code of a budget whose key named an id.
 constexpr int kBudgetMember = 0;
 
-// A budget's key: an id as the writer puts it, decimal without a plus sign
-// or leading zeros, in the 32-bit range. Any other key is skipped.
+// A budget's key: an id as the writer puts it (std::to_string's form, so no
+// plus sign and no leading zeros), in the 32-bit range. Any other key is
+// skipped.
 bool ReadIdKey(std::string_view key, int32_t& id) {
-    const bool negative = !key.empty() && key.front() == '-';
-    const std::string_view digits = key.substr(negative ? 1 : 0);
-    if (digits.empty() || digits.size() > 10 || (digits.size() > 1 && digits.front() == '0') ||
-        (negative && digits == "0"))
+    int32_t value = 0;
+    const std::from_chars_result read = std::from_chars(key.data(), key.data() + key.size(), value);
+    if (read.ec != std::errc() || std::to_string(value) != key)
         return false;
-    int64_t value = 0;
-    for (const char c : digits) {
-        if (c < '0' || c > '9')
-            return false;
-        value = value * 10 + (c - '0');
-    }
-    value = negative ? -value : value;
-    if (value < INT32_MIN || value > INT32_MAX)
-        return false;
-    id = int32_t(value);
+    id = value;
     return true;
 }
 
