@@ -181,7 +181,7 @@ TImportCounts TStore::ImportLists(const TStore& source, bool replaceAll,
     // Source category id -> store category id. The first category of the
     // source with an id decides, as FindCategory would. Each new category is
     // what AddCategory would add; the order is checked once for them all.
-    std::unordered_map<int32_t, const TCategory*> categoryMap;
+    std::unordered_map<int32_t, int32_t> categoryMap;
     categoryMap.reserve(source.Categories.size());
     EnsureCategoriesSorted();
     TCategoriesByName byName(Categories);
@@ -196,7 +196,7 @@ TImportCounts TStore::ImportLists(const TStore& source, bool replaceAll,
         // Entries with category 0 are uncategorized in the source; a
         // category without an id must not capture them.
         if (c.Id != 0)
-            categoryMap.try_emplace(c.Id, target);
+            categoryMap.try_emplace(c.Id, target->Id);
     }
     ImportBudgets(source, categoryMap);
 
@@ -214,7 +214,7 @@ TImportCounts TStore::ImportLists(const TStore& source, bool replaceAll,
 
     for (const TExpense& s : source.Entries) {
         const auto found = categoryMap.find(s.CategoryId);
-        const int32_t mapped = found == categoryMap.end() ? 0 : found->second->Id;
+        const int32_t mapped = found == categoryMap.end() ? 0 : found->second;
         if (!replaceAll && index.Contains(KeyOf(s, mapped))) {
             ++counts.Skipped;
             continue;
@@ -233,7 +233,7 @@ TImportCounts TStore::ImportLists(const TStore& source, bool replaceAll,
     Recurring.Reserve(Recurring.size() + source.Recurring.size());
     for (const TRecurring& s : source.Recurring) {
         const auto found = categoryMap.find(s.CategoryId);
-        const int32_t mapped = found == categoryMap.end() ? 0 : found->second->Id;
+        const int32_t mapped = found == categoryMap.end() ? 0 : found->second;
         if (!replaceAll &&
             std::any_of(Recurring.begin(), Recurring.end(), [&](const TRecurring& r) {
                 return SameTemplate(r, known.Effective(r.CategoryId), s, mapped);
@@ -250,7 +250,7 @@ TImportCounts TStore::ImportLists(const TStore& source, bool replaceAll,
 }
 
 void TStore::ImportBudgets(const TStore& source,
-                           const std::unordered_map<int32_t, const TCategory*>& categoryMap) {
+                           const std::unordered_map<int32_t, int32_t>& categoryMap) {
     // A budget already set here stays (a replace cleared them all first);
     // the first source budget that lands on a category decides. An id
     // stands for the first category that has it, as FindCategory says, so
@@ -267,7 +267,7 @@ void TStore::ImportBudgets(const TStore& source,
         const auto found = categoryMap.find(id);
         if (found == categoryMap.end())
             continue;
-        const int32_t target = found->second->Id;
+        const int32_t target = found->second;
         if (target != kTotalBudget && !firstIsIncome.at(target))
             Budgets.try_emplace(target, amount);
     }

@@ -243,7 +243,7 @@ private:
     // The source's budgets on the categories its ids map to (source id to
     // the store's category), where the store has none yet.
     void ImportBudgets(const TStore& source,
-                       const std::unordered_map<int32_t, const TCategory*>& categoryMap);
+                       const std::unordered_map<int32_t, int32_t>& categoryMap);
     // AddCategory into a list that is sorted.
     TCategory& InsertCategory(std::string_view name, std::string_view icon, std::string_view color,
                               bool isIncome);
