@@ -252,13 +252,9 @@ TImportCounts TStore::ImportLists(const TStore& source, bool replaceAll,
 void TStore::ImportBudgets(const TStore& source,
                            const std::unordered_map<int32_t, int32_t>& categoryMap) {
     // A budget already set here stays (a replace cleared them all first);
-    // the first source budget that lands on a category decides. An id
-    // stands for the first category that has it, as FindCategory says, so
-    // a budget lands only where that one is an expense category (a
-    // hand-made file may give two categories one id).
-    std::unordered_map<int32_t, bool> firstIsIncome;
-    for (const TCategory& c : Categories)
-        firstIsIncome.try_emplace(c.Id, c.IsIncome);
+    // the first source budget that lands on a category decides, and only
+    // where that category can hold one.
+    const std::unordered_set<int32_t> holders = BudgetIds(Categories);
     for (const auto& [id, amount] : source.Budgets) {
         if (id == kTotalBudget) {
             Budgets.try_emplace(kTotalBudget, amount);
@@ -268,7 +264,7 @@ void TStore::ImportBudgets(const TStore& source,
         if (found == categoryMap.end())
             continue;
         const int32_t target = found->second;
-        if (target != kTotalBudget && !firstIsIncome.at(target))
+        if (target != kTotalBudget && holders.count(target))
             Budgets.try_emplace(target, amount);
     }
 }
