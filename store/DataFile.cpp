@@ -15,24 +15,19 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
-// The budgets that stand: the total and those of expense categories (the
-// first category of an id decides, as FindCategory does), each from 1 to
-// kMaxBudget. A budget of an income category or of an id that names none
-// is dropped, so none is left to come back with a category of that id.
+// The budgets that stand: those on an id that can hold one (BudgetIds), each
+// from 1 to kMaxBudget. A budget of an income category or of an id that
+// names none is dropped, so none is left to come back with a category of
+// that id.
 std::map<int32_t, int64_t> StandingBudgets(const TOwningList<TCategory>& categories,
                                            std::map<int32_t, int64_t>&& budgets) {
-    std::unordered_map<int32_t, bool> isIncome;
-    for (const TCategory& c : categories)
-        isIncome.try_emplace(c.Id, c.IsIncome);
+    const std::unordered_set<int32_t> holders = BudgetIds(categories);
     for (auto it = budgets.begin(); it != budgets.end();) {
-        const auto kind = isIncome.find(it->first);
-        const bool forExpenses =
-            it->first == kTotalBudget || (kind != isIncome.end() && !kind->second);
-        if (forExpenses && it->second > 0 && it->second <= kMaxBudget)
+        if (holders.count(it->first) && it->second > 0 && it->second <= kMaxBudget)
             ++it;
         else
             it = budgets.erase(it);

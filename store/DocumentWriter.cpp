@@ -20,7 +20,6 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -110,9 +109,9 @@ class TJsonOut {
 public:
     explicit TJsonOut(TOut& out) : FOut(out) {}
 
-    void StartObject() { Open('{', false); }
+    void StartObject() { Open('{'); }
     void EndObject() { Close('}'); }
-    void StartArray() { Open('[', true); }
+    void StartArray() { Open('['); }
     void EndArray() { Close(']'); }
     // A member's name; its value follows.
     void Key(std::string_view name) {
@@ -150,7 +149,6 @@ public:
 
 private:
     struct TLevel {
-        bool InArray = false;
         bool Empty = true;
         bool AfterKey = false; // a member's name was written, its value is next
     };
@@ -169,10 +167,10 @@ private:
         level.Empty = false;
         FOut.Spaces(FLevels.size() * kIndentWidth);
     }
-    void Open(char brace, bool inArray) {
+    void Open(char brace) {
         Prefix();
         FOut.Put(brace);
-        FLevels.push_back({inArray, true, false});
+        FLevels.emplace_back();
     }
     void Close(char brace) {
         const bool empty = FLevels.back().Empty;

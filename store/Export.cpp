@@ -10,6 +10,10 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
+#include <string_view>
+#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -79,11 +83,30 @@ TEntryKey KeyOf(const TExpense& entry, int32_t categoryId) {
 }
 
 // What makes two templates the same for a merge: everything but the id and
-// the next day, the category as the store sees it.
-bool SameTemplate(const TRecurring& a, int32_t aCategory, const TRecurring& b, int32_t bCategory) {
-    return a.IsIncome == b.IsIncome && a.Amount == b.Amount && aCategory == bCategory &&
-           TrimName(a.Description) == TrimName(b.Description) && a.Rule == b.Rule &&
-           a.Start == b.Start && a.End == b.End && a.Paused == b.Paused;
+// the next day, the category as the store sees it, the description trimmed
+// as for entries. Ordered, so that a set of them answers in a logarithmic
+// number of steps whatever an import file holds. The key refers to the
+// description, which must stay alive and unchanged while the key is used.
+struct TTemplateKey {
+    bool IsIncome;
+    int64_t Amount;
+    int32_t CategoryId;
+    std::string_view Description;
+    TRepeatRule Rule;
+    TDate Start;
+    std::optional<TDate> End;
+    bool Paused;
+
+    auto Tied() const {
+        return std::tie(IsIncome, Amount, CategoryId, Description, Rule.Unit, Rule.Every, Start,
+                        End, Paused);
+    }
+    bool operator<(const TTemplateKey& other) const { return Tied() < other.Tied(); }
+};
+
+TTemplateKey KeyOf(const TRecurring& recurring, int32_t categoryId) {
+    return {recurring.IsIncome, recurring.Amount, categoryId,    TrimName(recurring.Description),
+            recurring.Rule,     recurring.Start,  recurring.End, recurring.Paused};
 }
 
 // Lets a store be imported into itself: both lists copied into a free store.
@@ -181,7 +204,7 @@ TImportCounts TStore::ImportLists(const TStore& source, bool replaceAll,
     // Source category id -> store category id. The first category of the
     // source with an id decides, as FindCategory would. Each new category is
     // what AddCategory would add; the order is checked once for them all.
-    std::unordered_map<int32_t, const TCategory*> categoryMap;
+    std::unordered_map<int32_t, int32_t> categoryMap;
     categoryMap.reserve(source.Categories.size());
     EnsureCategoriesSorted();
     TCategoriesByName byName(Categories);
@@ -196,7 +219,7 @@ TImportCounts TStore::ImportLists(const TStore& source, bool replaceAll,
         // Entries with category 0 are uncategorized in the source; a
         // category without an id must not capture them.
         if (c.Id != 0)
-            categoryMap.try_emplace(c.Id, target);
+            categoryMap.try_emplace(c.Id, target->Id);
     }
     ImportBudgets(source, categoryMap);
 
@@ -214,7 +237,7 @@ TImportCounts TStore::ImportLists(const TStore& source, bool replaceAll,
 
     for (const TExpense& s : source.Entries) {
         const auto found = categoryMap.find(s.CategoryId);
-        const int32_t mapped = found == categoryMap.end() ? 0 : found->second->Id;
+        const int32_t mapped = found == categoryMap.end() ? 0 : found->second;
         if (!replaceAll && index.Contains(KeyOf(s, mapped))) {
             ++counts.Skipped;
             continue;
@@ -226,39 +249,41 @@ TImportCounts TStore::ImportLists(const TStore& source, bool replaceAll,
         ++counts.Imported;
     }
 
-    // Templates are few; each is compared with the store's as they stand,
-    // the ones this merge added included. An added one keeps its next day,
-    // as the entries it made come along with the same import.
-    const TKnownCategories known(*this);
+    // Each template is compared with the store's as they stand, the ones
+    // this merge added included (as for the entries, the set holds both). An
+    // added one keeps its next day, as the entries it made come along with
+    // the same import.
+    std::set<TTemplateKey> templates;
+    if (!replaceAll) {
+        const TKnownCategories known(*this);
+        for (const TRecurring& r : Recurring)
+            templates.insert(KeyOf(r, known.Effective(r.CategoryId)));
+    }
     Recurring.Reserve(Recurring.size() + source.Recurring.size());
     for (const TRecurring& s : source.Recurring) {
         const auto found = categoryMap.find(s.CategoryId);
-        const int32_t mapped = found == categoryMap.end() ? 0 : found->second->Id;
-        if (!replaceAll &&
-            std::any_of(Recurring.begin(), Recurring.end(), [&](const TRecurring& r) {
-                return SameTemplate(r, known.Effective(r.CategoryId), s, mapped);
-            }))
+        const int32_t mapped = found == categoryMap.end() ? 0 : found->second;
+        if (!replaceAll && templates.count(KeyOf(s, mapped)))
             continue;
         auto added = std::make_unique<TRecurring>(s);
         added->Id = AllocateId();
         added->CategoryId = mapped;
         added->Description = std::string(TrimName(s.Description));
-        Recurring.Add(std::move(added));
+        const TRecurring& stored = Recurring.Add(std::move(added));
+        // mapped is 0 or one of the store's categories: as the store sees it.
+        if (!replaceAll)
+            templates.insert(KeyOf(stored, mapped));
         ++counts.Templates;
     }
     return counts;
 }
 
 void TStore::ImportBudgets(const TStore& source,
-                           const std::unordered_map<int32_t, const TCategory*>& categoryMap) {
+                           const std::unordered_map<int32_t, int32_t>& categoryMap) {
     // A budget already set here stays (a replace cleared them all first);
-    // the first source budget that lands on a category decides. An id
-    // stands for the first category that has it, as FindCategory says, so
-    // a budget lands only where that one is an expense category (a
-    // hand-made file may give two categories one id).
-    std::unordered_map<int32_t, bool> firstIsIncome;
-    for (const TCategory& c : Categories)
-        firstIsIncome.try_emplace(c.Id, c.IsIncome);
+    // the first source budget that lands on a category decides, and only
+    // where that category can hold one.
+    const std::unordered_set<int32_t> holders = BudgetIds(Categories);
     for (const auto& [id, amount] : source.Budgets) {
         if (id == kTotalBudget) {
             Budgets.try_emplace(kTotalBudget, amount);
@@ -267,8 +292,8 @@ void TStore::ImportBudgets(const TStore& source,
         const auto found = categoryMap.find(id);
         if (found == categoryMap.end())
             continue;
-        const int32_t target = found->second->Id;
-        if (target != kTotalBudget && !firstIsIncome.at(target))
+        const int32_t target = found->second;
+        if (target != kTotalBudget && holders.count(target))
             Budgets.try_emplace(target, amount);
     }
 }

@@ -10,9 +10,10 @@
 
 #include <rapidjson/reader.h>
 
+#include <charconv>
 #include <climits>
-#include <iterator>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -102,27 +103,21 @@ enum { mmHeader, mmMode, mmDate, mmAmount, mmSign, mmDebit, mmCredit, mmDescript
 constexpr int kSkipMember = -1;
 // The bit of RootMembers() for members of the top level the reader skips.
 constexpr uint32_t kOtherRootMembers = 1u << 31;
+// The bits of RootMembers() for the members written after the entry list.
+constexpr uint32_t kMembersAfterEntries =
+    (1u << rmRecurring) | (1u << rmBudgets) | (1u << rmCategoryRules) | (1u << rmStatementMappings);
 // The member code of a budget whose key named an id.
 constexpr int kBudgetMember = 0;
 
-// A budget's key: an id as the writer puts it, decimal without a plus sign
-// or leading zeros, in the 32-bit range. Any other key is skipped.
+// A budget's key: an id as the writer puts it (std::to_string's form, so no
+// plus sign and no leading zeros), in the 32-bit range. Any other key is
+// skipped.
 bool ReadIdKey(std::string_view key, int32_t& id) {
-    const bool negative = !key.empty() && key.front() == '-';
-    const std::string_view digits = key.substr(negative ? 1 : 0);
-    if (digits.empty() || digits.size() > 10 || (digits.size() > 1 && digits.front() == '0') ||
-        (negative && digits == "0"))
+    int32_t value = 0;
+    const std::from_chars_result read = std::from_chars(key.data(), key.data() + key.size(), value);
+    if (read.ec != std::errc() || std::to_string(value) != key)
         return false;
-    int64_t value = 0;
-    for (const char c : digits) {
-        if (c < '0' || c > '9')
-            return false;
-        value = value * 10 + (c - '0');
-    }
-    value = negative ? -value : value;
-    if (value < INT32_MIN || value > INT32_MAX)
-        return false;
-    id = int32_t(value);
+    id = value;
     return true;
 }
 
@@ -300,10 +295,9 @@ public:
             if (FMember == mmHeader) {
                 FMapping.Signature = ToText(text, length);
             } else if (FMember == mmMode) {
-                for (size_t i = 0; i < std::size(kAmountModeTexts); ++i) {
-                    if (raw == kAmountModeTexts[i])
-                        FMapping.Mode = TAmountMode(i);
-                }
+                const int mode = MemberCode(kAmountModeTexts, raw, kSkipMember);
+                if (mode != kSkipMember)
+                    FMapping.Mode = TAmountMode(mode);
             }
             break;
         default:
@@ -648,7 +642,7 @@ constexpr unsigned kParseFlags = rapidjson::kParseIterativeFlag |
 } // namespace
 
 bool TakeTrailingMembers(TDocument& doc, TDocument& trailing) {
-    if ((trailing.RootMembers & ~MembersAfterEntries()) != 0 ||
+    if ((trailing.RootMembers & ~kMembersAfterEntries) != 0 ||
         (trailing.RootMembers & doc.RootMembers) != 0)
         return false;
     if (trailing.RootMembers & (1u << rmRecurring))
@@ -676,11 +670,5 @@ TParseOutcome ParseInto(char* text, TTextKind kind, std::optional<TDate> today, 
     else
         outcome.Result = handler.RootOpened() ? prObject : prDamaged;
     outcome.EndedAfterEntries = handler.EndedAfterEntries();
-    outcome.RootMembers = handler.RootMembers();
     return outcome;
-}
-
-uint32_t MembersAfterEntries() {
-    return (1u << rmRecurring) | (1u << rmBudgets) | (1u << rmCategoryRules) |
-           (1u << rmStatementMappings);
 }

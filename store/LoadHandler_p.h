@@ -7,7 +7,6 @@
 #include "store/DocumentReader.h"
 
 #include <cstddef>
-#include <cstdint>
 #include <optional>
 
 // What a text handed to the parse holds: a whole document, or a list of
@@ -27,14 +26,7 @@ struct TParseOutcome {
     size_t End = 0;
     // Whether the document closed right after the entry list it was filling.
     bool EndedAfterEntries = false;
-    // The top-level members that the text held, one bit each for those the
-    // reader knows and one for all others.
-    uint32_t RootMembers = 0;
 };
-
-// The bits of TParseOutcome::RootMembers for the members written after the
-// entry list.
-uint32_t MembersAfterEntries();
 
 // Parses the text, which must be followed by kParsePadding zero bytes, into
 // doc, in place: the text is used up. Members are looked up by name; the

@@ -62,24 +62,6 @@ std::vector<size_t> FindCuts(const TFileRanges& file, size_t start, size_t piece
 
 enum TPieceKind { pkFirst, pkMiddle, pkLast };
 
-// The members that follow the entry list in the last piece (the text after
-// its comma), parsed as an object of their own: right when that object ends
-// where the document does.
-bool ParseTrailingMembers(const char* rest, size_t length, const TDate& today,
-                          TDocument& trailing) {
-    const std::unique_ptr<char[]> text(new char[length + 1 + kParsePadding]);
-    text[0] = '{';
-    std::memcpy(text.get() + 1, rest, length);
-    std::memset(text.get() + 1 + length, 0, kParsePadding);
-    const TParseOutcome parsed = ParseInto(text.get(), tkDocument, today, trailing);
-    if (parsed.Result != prObject)
-        return false;
-    size_t pos = parsed.End;
-    while (pos < length + 1 && IsJsonSpace(text[pos]))
-        ++pos;
-    return pos == length + 1;
-}
-
 // Reads one piece of the file into a text of its own and parses it. The
 // first piece (the document up to the first cut) is closed with "]}": it
 // proves its cut right when the document ends exactly there and the "]"
@@ -88,7 +70,10 @@ bool ParseTrailingMembers(const char* rest, size_t length, const TDate& today,
 // right when that list ends exactly at the "]", so the piece is nothing but
 // whole entries. The last piece is opened with "[": right when its list is
 // followed by nothing but the document's closing brace and white space, or
-// by a comma and the members written after the entries (ParseTrailingMembers).
+// by a comma and the members written after the entries: those are read as
+// an object of their own, the comma becoming its opening brace, into the
+// piece's document (TakeTrailingMembers hands them on), and are right when
+// that object ends where the document does.
 bool ParsePiece(const TFileRanges& file, size_t begin, size_t end, TPieceKind kind,
                 const TDate& today, TDocument& doc) {
     const std::string_view head = kind == pkFirst ? "" : "[";
@@ -118,19 +103,18 @@ bool ParsePiece(const TFileRanges& file, size_t begin, size_t end, TPieceKind ki
         while (pos < length && IsJsonSpace(text[pos]))
             ++pos;
         if (pos < length && text[pos] == ',') {
-            TDocument trailing;
-            if (!ParseTrailingMembers(text.get() + pos + 1, length - pos - 1, today, trailing))
+            // The entry list's parse ended before the comma and left it as
+            // it was, and the padding follows the text as before.
+            text[pos] = '{';
+            const TParseOutcome members = ParseInto(text.get() + pos, tkDocument, today, doc);
+            if (members.Result != prObject)
                 return false;
-            doc.Recurring = std::move(trailing.Recurring);
-            doc.Budgets = std::move(trailing.Budgets);
-            doc.CategoryRules = std::move(trailing.CategoryRules);
-            doc.CsvMappings = std::move(trailing.CsvMappings);
-            doc.RootMembers = trailing.RootMembers;
-            return true;
+            pos += members.End;
+        } else {
+            if (pos == length || text[pos] != '}')
+                return false;
+            ++pos;
         }
-        if (pos == length || text[pos] != '}')
-            return false;
-        ++pos;
         while (pos < length && IsJsonSpace(text[pos]))
             ++pos;
         return pos == length;

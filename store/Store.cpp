@@ -64,6 +64,16 @@ void TExpense::Assign(const TExpense& source) {
     IsIncome = source.IsIncome;
 }
 
+std::unordered_set<int32_t> BudgetIds(const TOwningList<TCategory>& categories) {
+    std::unordered_set<int32_t> ids{kTotalBudget};
+    std::unordered_set<int32_t> seen;
+    for (const TCategory& c : categories) {
+        if (seen.insert(c.Id).second && !c.IsIncome)
+            ids.insert(c.Id);
+    }
+    return ids;
+}
+
 TStore::TStore(std::string fileName) : FileName(std::move(fileName)) {}
 
 int32_t TStore::AllocateId() {
@@ -174,9 +184,7 @@ int64_t TStore::BudgetOf(int32_t categoryId) const {
 }
 
 void TStore::SetBudget(int32_t categoryId, int64_t amount) {
-    const TCategory* category = categoryId == kTotalBudget ? nullptr : FindCategory(categoryId);
-    const bool holdsOne = categoryId == kTotalBudget || (category && !category->IsIncome);
-    if (amount <= 0 || !holdsOne)
+    if (amount <= 0 || !BudgetIds(Categories).count(categoryId))
         Budgets.erase(categoryId);
     else
         Budgets[categoryId] = std::min(amount, kMaxBudget);

@@ -21,6 +21,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 // The error of the data file, the export and the import: an English message
@@ -63,6 +64,11 @@ constexpr int32_t kTotalBudget = 0;
 // The largest budget: the largest amount that can be typed, so that twelve
 // months of it still fit in the arithmetic of the views.
 constexpr int64_t kMaxBudget = 99999999999999;
+// The ids that can hold a budget: kTotalBudget, and each id whose first
+// category in list order (the one FindCategory finds; a hand-made file may
+// give two categories one id) is an expense category. Collected once for a
+// pass over many budgets.
+std::unordered_set<int32_t> BudgetIds(const TOwningList<TCategory>& categories);
 
 // Result of ImportFrom.
 struct TImportCounts {
@@ -243,7 +249,7 @@ private:
     // The source's budgets on the categories its ids map to (source id to
     // the store's category), where the store has none yet.
     void ImportBudgets(const TStore& source,
-                       const std::unordered_map<int32_t, const TCategory*>& categoryMap);
+                       const std::unordered_map<int32_t, int32_t>& categoryMap);
     // AddCategory into a list that is sorted.
     TCategory& InsertCategory(std::string_view name, std::string_view icon, std::string_view color,
                               bool isIncome);

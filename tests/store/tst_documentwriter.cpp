@@ -162,8 +162,6 @@ using TStoreSetUp = std::function<void(TStore&)>;
 
 Q_DECLARE_METATYPE(TStoreSetUp)
 
-namespace {} // namespace
-
 class TDocumentWriterTest : public QObject {
     Q_OBJECT
 

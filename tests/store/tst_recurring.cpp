@@ -616,6 +616,46 @@ private slots:
         QCOMPARE(store.ImportFrom(source, false).Templates, 0);
     }
 
+    // Templates compare as the store sees them: descriptions trimmed, an id
+    // that names no category as none, and those the same merge added
+    // included.
+    void mergeComparesTemplatesAsTheStoreSeesThem_data() {
+        QTest::addColumn<QString>("stored"); // the store's template; none when empty
+        QTest::addColumn<int>("storedCategory");
+        QTest::addColumn<QStringList>("imported"); // the file's templates, as written
+        QTest::addColumn<bool>("importedPaused");
+        QTest::addColumn<int>("added");
+        QTest::newRow("twins within the file")
+            << "" << 0 << QStringList{"Gym", " Gym "} << false << 1;
+        QTest::newRow("padded description") << "Gym" << 0 << QStringList{"  Gym\t"} << false << 0;
+        QTest::newRow("unknown category") << "Gym" << 999 << QStringList{"Gym"} << false << 0;
+        QTest::newRow("description's case") << "Gym" << 0 << QStringList{"gym"} << false << 1;
+        QTest::newRow("paused") << "Gym" << 0 << QStringList{"Gym"} << true << 1;
+    }
+    void mergeComparesTemplatesAsTheStoreSeesThem() {
+        QFETCH(QString, stored);
+        QFETCH(int, storedCategory);
+        QFETCH(QStringList, imported);
+        QFETCH(bool, importedPaused);
+        QFETCH(int, added);
+        gToday = {2025, 1, 1};
+        TStore store(PathOf("data.json"));
+        if (!stored.isEmpty()) {
+            TExpense& first = store.AddEntry(gToday, 30, 0, stored.toStdString(), false);
+            store.AddRecurring(first, kWeekly).CategoryId = storedCategory;
+        }
+        TStore source(PathOf("source.json"));
+        for (const QString& description : imported) {
+            TExpense& first = source.AddEntry(gToday, 30, 0, "", false);
+            TRecurring& r = source.AddRecurring(first, kWeekly);
+            r.Description = description.toStdString(); // untrimmed, as a file may hold it
+            r.Paused = importedPaused;
+        }
+        const int before = int(store.Recurring.size());
+        QCOMPARE(store.ImportFrom(source, false).Templates, added);
+        QCOMPARE(int(store.Recurring.size()), before + added);
+    }
+
     void replaceTakesTheTemplatesOfTheFile() {
         gToday = {2025, 1, 1};
         TStore source(PathOf("source.json"));
