@@ -406,7 +406,6 @@ TInsights ComputeInsights(const TStore& store, const TViewState& state, TViewCac
         steps.resize(size_t(kMonthsPerYear));
     }
     TAllTimeSteps allTime;
-    TDate firstDay, lastDay;
 
     const size_t count = size_t(store.EntryCount());
     for (size_t i = 0; i < count; ++i) {
@@ -440,13 +439,6 @@ TInsights ComputeInsights(const TStore& store, const TViewState& state, TViewCac
         met[slot] = 1;
         insights.Total += entry.Amount;
         step.Value += entry.Amount;
-        if (insights.EntryCount == 0) {
-            firstDay = entry.Date;
-            lastDay = entry.Date;
-        } else {
-            firstDay = std::min(firstDay, entry.Date);
-            lastDay = std::max(lastDay, entry.Date);
-        }
         ++insights.EntryCount;
     }
 
@@ -463,11 +455,12 @@ TInsights ComputeInsights(const TStore& store, const TViewState& state, TViewCac
         }
     }
     NameBars(insights);
+    // Only a month has the average line, and a month's divisor does not
+    // depend on which days hold entries.
     if (state.Period == pkMonth) {
         insights.HasAverage = true;
         insights.DailyAverage =
-            insights.Total /
-            DailyAverageDays(state, today, insights.EntryCount > 0, firstDay, lastDay);
+            insights.Total / DailyAverageDays(state, today, insights.EntryCount > 0, {}, {});
     }
     if (insights.HasPrevious)
         insights.Change = ChangeBetween(insights.Total, insights.PreviousTotal);
