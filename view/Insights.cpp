@@ -63,8 +63,8 @@ bool IsCurrentPeriod(const TViewState& state, const TDate& today) {
     return state.Period == pkYear && shown.Year == today.Year;
 }
 
-QString ShortMonthName(int month) {
-    const QStringList names = Text(Tr(sMonthsShort)).split(u',');
+// The month's name from the short names of the language, split once by the caller.
+QString ShortMonthName(const QStringList& names, int month) {
     return month >= 1 && month <= names.size() ? names[month - 1] : QString::number(month);
 }
 
@@ -145,6 +145,7 @@ private:
 };
 
 void NameBars(TInsights& insights) {
+    const QStringList monthNames = Text(Tr(sMonthsShort)).split(u',');
     for (TInsightBar& bar : insights.Bars) {
         switch (insights.Step) {
         case isDay:
@@ -152,7 +153,7 @@ void NameBars(TInsights& insights) {
             bar.Name = Text(DayHeaderText(bar.First));
             break;
         case isMonth:
-            bar.Label = ShortMonthName(bar.First.Month);
+            bar.Label = ShortMonthName(monthNames, bar.First.Month);
             if (insights.Period == pkAllTime)
                 bar.Label += QStringLiteral(" %1").arg(bar.First.Year % 100, 2, 10, QChar(u'0'));
             bar.Name = Text(MonthYearText(bar.First));
