@@ -10,6 +10,7 @@
 #include "lang/Language.h"
 #include "theme/Text.h"
 #include "theme/UiLanguage.h"
+#include "view/PeriodBudget.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -144,12 +145,7 @@ QString TInsightsView::Money(TAmountSum sum) const {
 }
 
 QString TInsightsView::BudgetText(const TInsightSlice& slice) const {
-    if (slice.Budget <= 0)
-        return QString();
-    const TAmountSum left = TAmountSum(slice.Budget) - slice.Sum;
-    return Qs(TrFmt(left < 0 ? sBudgetOver : sBudgetLeft,
-                    IsolatedPiece(Money(slice.Budget), trLeftToRight).toStdString(),
-                    IsolatedPiece(Money(left < 0 ? -left : left), trLeftToRight).toStdString()));
+    return slice.Budget > 0 ? BudgetLeftText(slice.Sum, slice.Budget, FCurrency) : QString();
 }
 
 QString TInsightsView::SignedMoney(TAmountSum sum) const {
@@ -159,25 +155,21 @@ QString TInsightsView::SignedMoney(TAmountSum sum) const {
 QString TInsightsView::PartName(int part) const {
     if (part < 0 || part >= PartCount())
         return QString();
-    auto piece = [](const QString& text, TTextRun run) {
-        return IsolatedPiece(text, run).toStdString();
-    };
+    auto money = [this](TAmountSum sum) { return SumMoneyPiece(sum, FCurrency).toStdString(); };
     if (PartIsSlice(part)) {
         const TInsightSlice& slice = FData.Slices[size_t(part)];
         const QString name =
-            Qs(TrFmt(sInsightsSliceName, piece(slice.Name, trOwn),
-                     piece(Money(slice.Sum), trLeftToRight), TrFmt(sShareOfTotal, slice.Share)));
+            Qs(TrFmt(sInsightsSliceName, IsolatedPiece(slice.Name, trOwn).toStdString(),
+                     money(slice.Sum), TrFmt(sShareOfTotal, slice.Share)));
         const QString budget = BudgetText(slice);
         return budget.isEmpty() ? name : name + QStringLiteral(", ") + budget;
     }
     const TInsightBar& bar = FData.Bars[size_t(part) - FData.Slices.size()];
     if (FData.ShowIncome)
-        return Qs(TrFmt(sInsightsIncomeBar, bar.Name.toStdString(),
-                        piece(Money(bar.Value), trLeftToRight),
-                        piece(Money(bar.Expense), trLeftToRight),
-                        piece(SignedMoney(bar.Balance()), trLeftToRight)));
-    return Qs(
-        TrFmt(sInsightsBarName, bar.Name.toStdString(), piece(Money(bar.Value), trLeftToRight)));
+        return Qs(TrFmt(sInsightsIncomeBar, bar.Name.toStdString(), money(bar.Value),
+                        money(bar.Expense),
+                        IsolatedPiece(SignedMoney(bar.Balance()), trLeftToRight).toStdString()));
+    return Qs(TrFmt(sInsightsBarName, bar.Name.toStdString(), money(bar.Value)));
 }
 
 QString TInsightsView::PartToolTip(int part) const {
@@ -189,7 +181,7 @@ QString TInsightsView::PartToolTip(int part) const {
         const QString change = ChangeDescription(slice.Change);
         if (!change.isEmpty())
             text += QStringLiteral("\n") + change + QStringLiteral(" (") +
-                    IsolatedPiece(Money(slice.PreviousSum), trLeftToRight) + u')';
+                    SumMoneyPiece(slice.PreviousSum, FCurrency) + u')';
     }
     return text;
 }

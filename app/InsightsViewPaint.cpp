@@ -395,7 +395,7 @@ std::vector<TInsightsView::TBarKey> TInsightsView::BarKeys() const {
         keys.push_back({UiText(sBalance), Palette(prText), true});
     } else if (FData.HasAverage) {
         keys.push_back({UiText(sDailyAverage) + QStringLiteral(" ") +
-                            IsolatedPiece(Money(FData.DailyAverage), trLeftToRight),
+                            SumMoneyPiece(FData.DailyAverage, FCurrency),
                         Palette(prTextMuted), true});
     }
     return keys;

@@ -34,10 +34,6 @@ QString Text(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-QString Money(TAmountSum sum, std::string_view currency) {
-    return IsolatedPiece(SumMoneyText(sum, currency), trLeftToRight);
-}
-
 // The state's month or year as [First, Last]; false for All time.
 bool PeriodRange(const TViewState& state, TDate& first, TDate& last) {
     const TDate& shown = state.PeriodDate;
@@ -235,7 +231,7 @@ void MakeComparison(TInsights& insights, const TViewState& state, const TDate& t
         phrase = Text(Tr(state.Period == pkMonth ? sInsightsThisMonth : sInsightsThisYear));
     else
         phrase = Text(TrFmt(sInsightsInPeriod, PeriodLabelText(state).toStdString()));
-    insights.Comparison = Money(insights.Total, currency) + u' ' + phrase;
+    insights.Comparison = SumMoneyPiece(insights.Total, currency) + u' ' + phrase;
     if (!insights.HasPrevious)
         return;
 
@@ -250,7 +246,7 @@ void MakeComparison(TInsights& insights, const TViewState& state, const TDate& t
     if (previousLast < fullLast)
         before = Text(TrFmt(sInsightsSameDaysOf, before.toStdString()));
     const std::string name = IsolatedPiece(before, trWindow).toStdString();
-    const std::string amount = Money(insights.PreviousTotal, currency).toStdString();
+    const std::string amount = SumMoneyPiece(insights.PreviousTotal, currency).toStdString();
     std::string clause;
     switch (insights.Change.Kind) {
     case ckUp:
