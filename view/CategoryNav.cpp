@@ -5,8 +5,8 @@
 #include "lang/Calendar.h"
 #include "lang/Language.h"
 #include "store/Store.h"
-#include "theme/Color.h"
 #include "theme/Icons.h"
+#include "view/CategoryLook.h"
 #include "view/EntryFilter.h"
 #include "view/ViewState.h"
 
@@ -92,11 +92,9 @@ TCategoryNav BuildCategoryNav(const TStore& store, const TViewState& state,
         // A category that repeats an id shows the sum of that id.
         const size_t position = size_t(filter.CategoryPosition(category.Id));
         const TAmountSum sum = sums.ByCategory[position];
-        const TIconKind icon = IconByName(category.Icon);
-        TCategoryNavRow& row = addItem(category.Name, CategoryKey(category.Id),
-                                       icon != ikNone ? icon : ikTag, sum, true,
-                                       CategoryColor(QString::fromStdString(category.Name),
-                                                     QString::fromStdString(category.Color)));
+        const TCategoryLook look = CategoryLook(&category);
+        TCategoryNavRow& row =
+            addItem(category.Name, CategoryKey(category.Id), look.Icon, sum, true, look.Color);
         // Id 0 names the total budget, never a category's.
         const int64_t budget =
             category.Id != kTotalBudget && !category.IsIncome ? store.BudgetOf(category.Id) : 0;

@@ -4,8 +4,8 @@
 #include "lang/DateText.h"
 #include "lang/Language.h"
 #include "store/Store.h"
-#include "theme/Color.h"
 #include "theme/Text.h"
+#include "view/CategoryLook.h"
 #include "view/EntryFilter.h"
 #include "view/PeriodBudget.h"
 #include "view/ViewSlice.h"
@@ -24,8 +24,6 @@ constexpr int64_t kMaxMonthBars = 24;
 // this span; a wider one (only made in memory, never read from a file)
 // keeps the years with data alone.
 constexpr int64_t kMaxYearSpan = 10000;
-// An entry whose category the store does not know.
-constexpr QRgb kUncategorizedColor = 0xFF788090;
 constexpr char kLineDash[] = " \u2014 ";
 constexpr char kUp[] = "\u25B2 ";
 constexpr char kDown[] = "\u25BC ";
@@ -180,21 +178,18 @@ void MakeSlices(TInsights& insights, const TStore& store, const std::vector<TAmo
         TInsightSlice slice;
         slice.Sum = sums[i];
         slice.PreviousSum = previous[i];
-        if (i == uncategorized) {
+        const TCategory* category = i == uncategorized ? nullptr : &store.Categories[i];
+        TCategoryLook look = CategoryLook(category);
+        slice.Name = std::move(look.Name);
+        slice.Icon = look.Icon;
+        slice.Color = look.Color;
+        if (!category) {
             slice.Key = kFilterNone;
-            slice.Name = Text(Tr(sUncategorized));
-            slice.Icon = ikInbox;
-            slice.Color = QColor::fromRgba(kUncategorizedColor);
         } else {
-            const TCategory& category = store.Categories[i];
-            slice.Key = CategoryKey(category.Id);
-            slice.Name = Text(category.Name);
-            const TIconKind icon = IconByName(category.Icon);
-            slice.Icon = icon != ikNone ? icon : ikTag;
-            slice.Color = CategoryColor(slice.Name, Text(category.Color));
+            slice.Key = CategoryKey(category->Id);
             // Budgets stand beside the expense categories that carry one.
             if (!insights.ShowIncome)
-                slice.Budget = PeriodBudget(store, category.Id, insights.Period);
+                slice.Budget = PeriodBudget(store, category->Id, insights.Period);
         }
         insights.Slices.push_back(std::move(slice));
     }
