@@ -27,9 +27,6 @@ using namespace insightsview;
 
 namespace {
 
-constexpr double kFullTurn = 360.0;
-constexpr double kTopAngle = 90.0; // the first slice starts at twelve o'clock
-
 QString Qs(const std::string& text) {
     return QString::fromStdString(text);
 }
@@ -48,9 +45,12 @@ TInsightsView::TInsightsView(QWidget* parent) : TThemedControl(parent) {
     });
 }
 
+TInsightsView::~TInsightsView() = default;
+
 void TInsightsView::SetData(TInsights insights, const QString& emptyTitle, const QString& emptyHint,
                             const std::string& currency) {
     FData = std::move(insights);
+    FRing = RingSlices(FData);
     FEmptyTitle = emptyTitle;
     FEmptyHint = emptyHint;
     FCurrency = currency;
@@ -94,8 +94,7 @@ void TInsightsView::ActivatePart(int part) {
 int TInsightsView::PartAt(QPoint pos) const {
     if (PartCount() == 0)
         return -1;
-    const TInsightsLayout layout =
-        LayOutInsights(width(), height(), int(FData.Slices.size()), int(FData.Bars.size()));
+    const TInsightsLayout layout = Layout();
     const QPoint at(MirrorX(pos.x()), pos.y());
     for (int row = 0; row < int(FData.Slices.size()); ++row)
         if (layout.LegendRow(row).contains(at))
@@ -108,12 +107,10 @@ int TInsightsView::PartAt(QPoint pos) const {
         distance <= layout.DonutRadius + Scale(kDonutGrow)) {
         double angle = kTopAngle - std::atan2(-dy, dx) * 180.0 / std::numbers::pi;
         angle = std::fmod(angle + kFullTurn, kFullTurn);
-        double start = 0;
-        for (size_t k = 0; k < FData.Slices.size(); ++k) {
-            const double sweep = kFullTurn * SliceFraction(FData, k);
-            if (sweep > 0 && angle >= start && angle < start + sweep)
+        for (size_t k = 0; k < FRing.size(); ++k) {
+            const TRingSlice& slice = FRing[k];
+            if (slice.Sweep > 0 && angle >= slice.Start && angle < slice.Start + slice.Sweep)
                 return int(k);
-            start += sweep;
         }
     }
     for (int bar = 0; bar < int(FData.Bars.size()); ++bar)
@@ -125,8 +122,7 @@ int TInsightsView::PartAt(QPoint pos) const {
 QRect TInsightsView::PartRect(int part) const {
     if (part < 0 || part >= PartCount())
         return QRect();
-    const TInsightsLayout layout =
-        LayOutInsights(width(), height(), int(FData.Slices.size()), int(FData.Bars.size()));
+    const TInsightsLayout layout = Layout();
     QRect rect = PartIsSlice(part) ? layout.LegendRow(part)
                                    : layout.BarColumn(part - int(FData.Slices.size()));
     if (rect.isEmpty()) {
@@ -138,6 +134,16 @@ QRect TInsightsView::PartRect(int part) const {
     if (UiRightToLeft())
         rect.moveLeft(width() - rect.left() - rect.width());
     return rect;
+}
+
+TInsightsLayout TInsightsView::Layout() const {
+    return LayOutInsights(width(), height(), int(FData.Slices.size()), int(FData.Bars.size()));
+}
+
+int TInsightsView::PointedPart() const {
+    if (FPlain)
+        return -1;
+    return FHover >= 0 ? FHover : (hasFocus() ? FFocused : -1);
 }
 
 QString TInsightsView::Money(TAmountSum sum) const {
