@@ -218,11 +218,6 @@ bool TInsightsView::event(QEvent* event) {
     return TThemedControl::event(event);
 }
 
-void TInsightsView::resizeEvent(QResizeEvent* event) {
-    TThemedControl::resizeEvent(event);
-    update();
-}
-
 void TInsightsView::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
         TThemedControl::mousePressEvent(event);
@@ -273,18 +268,13 @@ void TInsightsView::contextMenuEvent(QContextMenuEvent* event) {
         FMenu->popup(event->globalPos());
 }
 
+// QWidget's own handler repaints for the focus ring.
 void TInsightsView::focusInEvent(QFocusEvent* event) {
     TThemedControl::focusInEvent(event);
     if (FFocused < 0 && PartCount() > 0)
         SetFocusedPart(0);
     else
-        NotifyAccessibleRowFocus(this, FFocused);
-    update();
-}
-
-void TInsightsView::focusOutEvent(QFocusEvent* event) {
-    TThemedControl::focusOutEvent(event);
-    update();
+        NotifyAccessibleRowFocusAfterFocusIn(this, [this] { return FFocused; });
 }
 
 QImage TInsightsView::Picture(qreal ratio) {
