@@ -243,6 +243,3 @@ private:
     QPointer<TExpenseList> FList;
     QPointer<TInsightsView> FInsights;
 };
-
-// The text of one (the `one` text) or of count things (`many` filled in).
-QString CountText(int count, TStr one, TStr many);

@@ -44,11 +44,11 @@ TStatCardData TopCard(const TViewSlice& slice, TStr title, std::string_view curr
     return Card(ikStar, std::nullopt, kTopAccent, title, value, subtitle);
 }
 
+} // namespace
+
 QString CountText(int64_t count, TStr one, TStr many) {
     return Text(count == 1 ? Tr(one) : TrFmt(many, count));
 }
-
-} // namespace
 
 QColor TStatCardData::Accent() const {
     return AccentRole ? Palette(*AccentRole) : AccentColor;
