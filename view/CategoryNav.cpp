@@ -37,16 +37,18 @@ TPeriodSums SumPeriod(const TStore& store, const TViewState& state, const TEntry
         sums.ThisMonthByCategory.resize(size_t(store.CategoryCount()));
     const bool byMonth = !sums.ThisMonthByCategory.empty();
     for (const TExpense& entry : store.Entries) {
-        if (byMonth && !entry.IsIncome && entry.Date.Year == today.Year &&
-            entry.Date.Month == today.Month) {
-            const int position = filter.CategoryPosition(entry.CategoryId);
-            if (position != TIdIndex::kNone)
-                sums.ThisMonthByCategory[size_t(position)] += entry.Amount;
-        }
-        if (!filter.InPeriod(entry))
+        const bool thisMonth = byMonth && !entry.IsIncome && entry.Date.Year == today.Year &&
+                               entry.Date.Month == today.Month;
+        const bool inPeriod = filter.InPeriod(entry);
+        if (!thisMonth && !inPeriod)
+            continue;
+        // Looked up once: this runs on every keystroke of the search.
+        const int position = filter.CategoryPosition(entry.CategoryId);
+        if (thisMonth && position != TIdIndex::kNone)
+            sums.ThisMonthByCategory[size_t(position)] += entry.Amount;
+        if (!inPeriod)
             continue;
         (entry.IsIncome ? sums.Income : sums.Expense) += entry.Amount;
-        const int position = filter.CategoryPosition(entry.CategoryId);
         if (position != TIdIndex::kNone)
             sums.ByCategory[size_t(position)] += entry.Amount;
         if (entry.IsIncome != state.ShowIncome)
