@@ -8,6 +8,7 @@
 #include "lang/Language.h"
 #include "store/Store.h"
 #include "theme/Text.h"
+#include "view/CategoryLook.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -136,12 +137,8 @@ bool TExpenseList::DayIsIncome(int header) const {
 }
 
 TExpenseCategoryLook TExpenseList::CategoryLookOf(const TExpense& entry) const {
-    const TCategory* category = FStore ? FStore->FindCategory(entry.CategoryId) : nullptr;
-    if (!category)
-        return {Qs(Tr(sUncategorized)), ikInbox, QColor(kUncategorizedColor)};
-    const TIconKind icon = IconByName(category->Icon);
-    return {Qs(category->Name), icon == ikNone ? ikTag : icon,
-            CategoryColor(Qs(category->Name), Qs(category->Color))};
+    TCategoryLook look = CategoryLook(FStore ? FStore->FindCategory(entry.CategoryId) : nullptr);
+    return {std::move(look.Name), look.Icon, look.Color};
 }
 
 QString TExpenseList::MoneyOf(TAmountSum amount, bool income) const {

@@ -51,9 +51,6 @@ constexpr int kFarAway = 1 << 28;
 // One wheel notch.
 constexpr int kWheelNotch = 120;
 
-// An entry whose category is gone.
-constexpr QRgb kUncategorizedColor = 0xFF788090;
-
 // Lengths are designed at 96 DPI.
 inline int S(int px) {
     return Scale(px);

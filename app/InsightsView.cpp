@@ -10,6 +10,7 @@
 #include "lang/Language.h"
 #include "theme/Text.h"
 #include "theme/UiLanguage.h"
+#include "view/PeriodBudget.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -25,9 +26,6 @@
 using namespace insightsview;
 
 namespace {
-
-constexpr double kFullTurn = 360.0;
-constexpr double kTopAngle = 90.0; // the first slice starts at twelve o'clock
 
 QString Qs(const std::string& text) {
     return QString::fromStdString(text);
@@ -47,9 +45,12 @@ TInsightsView::TInsightsView(QWidget* parent) : TThemedControl(parent) {
     });
 }
 
+TInsightsView::~TInsightsView() = default;
+
 void TInsightsView::SetData(TInsights insights, const QString& emptyTitle, const QString& emptyHint,
                             const std::string& currency) {
     FData = std::move(insights);
+    FRing = RingSlices(FData);
     FEmptyTitle = emptyTitle;
     FEmptyHint = emptyHint;
     FCurrency = currency;
@@ -93,8 +94,7 @@ void TInsightsView::ActivatePart(int part) {
 int TInsightsView::PartAt(QPoint pos) const {
     if (PartCount() == 0)
         return -1;
-    const TInsightsLayout layout =
-        LayOutInsights(width(), height(), int(FData.Slices.size()), int(FData.Bars.size()));
+    const TInsightsLayout layout = Layout();
     const QPoint at(MirrorX(pos.x()), pos.y());
     for (int row = 0; row < int(FData.Slices.size()); ++row)
         if (layout.LegendRow(row).contains(at))
@@ -107,12 +107,10 @@ int TInsightsView::PartAt(QPoint pos) const {
         distance <= layout.DonutRadius + Scale(kDonutGrow)) {
         double angle = kTopAngle - std::atan2(-dy, dx) * 180.0 / std::numbers::pi;
         angle = std::fmod(angle + kFullTurn, kFullTurn);
-        double start = 0;
-        for (size_t k = 0; k < FData.Slices.size(); ++k) {
-            const double sweep = kFullTurn * SliceFraction(FData, k);
-            if (sweep > 0 && angle >= start && angle < start + sweep)
+        for (size_t k = 0; k < FRing.size(); ++k) {
+            const TRingSlice& slice = FRing[k];
+            if (slice.Sweep > 0 && angle >= slice.Start && angle < slice.Start + slice.Sweep)
                 return int(k);
-            start += sweep;
         }
     }
     for (int bar = 0; bar < int(FData.Bars.size()); ++bar)
@@ -124,8 +122,7 @@ int TInsightsView::PartAt(QPoint pos) const {
 QRect TInsightsView::PartRect(int part) const {
     if (part < 0 || part >= PartCount())
         return QRect();
-    const TInsightsLayout layout =
-        LayOutInsights(width(), height(), int(FData.Slices.size()), int(FData.Bars.size()));
+    const TInsightsLayout layout = Layout();
     QRect rect = PartIsSlice(part) ? layout.LegendRow(part)
                                    : layout.BarColumn(part - int(FData.Slices.size()));
     if (rect.isEmpty()) {
@@ -139,17 +136,22 @@ QRect TInsightsView::PartRect(int part) const {
     return rect;
 }
 
+TInsightsLayout TInsightsView::Layout() const {
+    return LayOutInsights(width(), height(), int(FData.Slices.size()), int(FData.Bars.size()));
+}
+
+int TInsightsView::PointedPart() const {
+    if (FPlain)
+        return -1;
+    return FHover >= 0 ? FHover : (hasFocus() ? FFocused : -1);
+}
+
 QString TInsightsView::Money(TAmountSum sum) const {
     return SumMoneyText(sum, FCurrency);
 }
 
 QString TInsightsView::BudgetText(const TInsightSlice& slice) const {
-    if (slice.Budget <= 0)
-        return QString();
-    const TAmountSum left = TAmountSum(slice.Budget) - slice.Sum;
-    return Qs(TrFmt(left < 0 ? sBudgetOver : sBudgetLeft,
-                    IsolatedPiece(Money(slice.Budget), trLeftToRight).toStdString(),
-                    IsolatedPiece(Money(left < 0 ? -left : left), trLeftToRight).toStdString()));
+    return slice.Budget > 0 ? BudgetLeftText(slice.Sum, slice.Budget, FCurrency) : QString();
 }
 
 QString TInsightsView::SignedMoney(TAmountSum sum) const {
@@ -159,25 +161,21 @@ QString TInsightsView::SignedMoney(TAmountSum sum) const {
 QString TInsightsView::PartName(int part) const {
     if (part < 0 || part >= PartCount())
         return QString();
-    auto piece = [](const QString& text, TTextRun run) {
-        return IsolatedPiece(text, run).toStdString();
-    };
+    auto money = [this](TAmountSum sum) { return SumMoneyPiece(sum, FCurrency).toStdString(); };
     if (PartIsSlice(part)) {
         const TInsightSlice& slice = FData.Slices[size_t(part)];
         const QString name =
-            Qs(TrFmt(sInsightsSliceName, piece(slice.Name, trOwn),
-                     piece(Money(slice.Sum), trLeftToRight), TrFmt(sShareOfTotal, slice.Share)));
+            Qs(TrFmt(sInsightsSliceName, IsolatedPiece(slice.Name, trOwn).toStdString(),
+                     money(slice.Sum), TrFmt(sShareOfTotal, slice.Share)));
         const QString budget = BudgetText(slice);
         return budget.isEmpty() ? name : name + QStringLiteral(", ") + budget;
     }
     const TInsightBar& bar = FData.Bars[size_t(part) - FData.Slices.size()];
     if (FData.ShowIncome)
-        return Qs(TrFmt(sInsightsIncomeBar, bar.Name.toStdString(),
-                        piece(Money(bar.Value), trLeftToRight),
-                        piece(Money(bar.Expense), trLeftToRight),
-                        piece(SignedMoney(bar.Balance()), trLeftToRight)));
-    return Qs(
-        TrFmt(sInsightsBarName, bar.Name.toStdString(), piece(Money(bar.Value), trLeftToRight)));
+        return Qs(TrFmt(sInsightsIncomeBar, bar.Name.toStdString(), money(bar.Value),
+                        money(bar.Expense),
+                        IsolatedPiece(SignedMoney(bar.Balance()), trLeftToRight).toStdString()));
+    return Qs(TrFmt(sInsightsBarName, bar.Name.toStdString(), money(bar.Value)));
 }
 
 QString TInsightsView::PartToolTip(int part) const {
@@ -189,7 +187,7 @@ QString TInsightsView::PartToolTip(int part) const {
         const QString change = ChangeDescription(slice.Change);
         if (!change.isEmpty())
             text += QStringLiteral("\n") + change + QStringLiteral(" (") +
-                    IsolatedPiece(Money(slice.PreviousSum), trLeftToRight) + u')';
+                    SumMoneyPiece(slice.PreviousSum, FCurrency) + u')';
     }
     return text;
 }
@@ -218,11 +216,6 @@ bool TInsightsView::event(QEvent* event) {
         return true;
     }
     return TThemedControl::event(event);
-}
-
-void TInsightsView::resizeEvent(QResizeEvent* event) {
-    TThemedControl::resizeEvent(event);
-    update();
 }
 
 void TInsightsView::mousePressEvent(QMouseEvent* event) {
@@ -275,18 +268,13 @@ void TInsightsView::contextMenuEvent(QContextMenuEvent* event) {
         FMenu->popup(event->globalPos());
 }
 
+// QWidget's own handler repaints for the focus ring.
 void TInsightsView::focusInEvent(QFocusEvent* event) {
     TThemedControl::focusInEvent(event);
     if (FFocused < 0 && PartCount() > 0)
         SetFocusedPart(0);
     else
-        NotifyAccessibleRowFocus(this, FFocused);
-    update();
-}
-
-void TInsightsView::focusOutEvent(QFocusEvent* event) {
-    TThemedControl::focusOutEvent(event);
-    update();
+        NotifyAccessibleRowFocusAfterFocusIn(this, [this] { return FFocused; });
 }
 
 QImage TInsightsView::Picture(qreal ratio) {

@@ -32,11 +32,17 @@ using TSliceEvent = std::function<void(QObject* sender, const std::string& key)>
 // The first day of the bar's step and the step.
 using TBarEvent = std::function<void(QObject* sender, const TDate& first, TInsightStep step)>;
 
+namespace insightsview {
+struct TInsightsLayout;
+struct TRingSlice;
+} // namespace insightsview
+
 class TInsightsView : public TThemedControl {
     Q_OBJECT
 
 public:
     explicit TInsightsView(QWidget* parent = nullptr);
+    ~TInsightsView() override;
 
     TSliceEvent OnSliceActivated;
     TBarEvent OnBarActivated;
@@ -83,14 +89,12 @@ protected:
     void Paint(QPainter& canvas) override;
 
     bool event(QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     // One entry of the bars' key: a swatch (or a line) and its caption.
@@ -99,7 +103,15 @@ private:
         QColor Color;
         bool Line = false;
     };
-    std::vector<TBarKey> BarKeys() const;
+    using TBarKeys = std::vector<TBarKey>;
+    TBarKeys BarKeys() const;
+    using TLayout = insightsview::TInsightsLayout;
+
+    // Where everything goes at the control's size.
+    TLayout Layout() const;
+    // The part hovered, else the focused one while the view has the focus;
+    // -1 for none and while painting a picture.
+    int PointedPart() const;
 
     QString Money(TAmountSum sum) const;
     // What is left of a slice's budget, or how far it is over ("of €400.00 ·
@@ -108,14 +120,16 @@ private:
     QString SignedMoney(TAmountSum sum) const;
     void SetHover(int part);
     void PaintEmpty(QPainter& canvas);
-    void PaintShapes(QPainter& layer) const;
-    void PaintTexts(QPainter& canvas) const;
-    void PaintDonut(QPainter& layer) const;
-    void PaintBars(QPainter& layer) const;
-    void PaintLegendTexts(QPainter& canvas) const;
-    void PaintBarTexts(QPainter& canvas) const;
+    // One paint lays the view out and words the bars' key once for all its parts.
+    void PaintShapes(QPainter& layer, const TLayout& layout, const TBarKeys& keys) const;
+    void PaintTexts(QPainter& canvas, const TLayout& layout, const TBarKeys& keys) const;
+    void PaintDonut(QPainter& layer, const TLayout& layout) const;
+    void PaintBars(QPainter& layer, const TLayout& layout, const TBarKeys& keys) const;
+    void PaintLegendTexts(QPainter& canvas, const TLayout& layout) const;
+    void PaintBarTexts(QPainter& canvas, const TLayout& layout, const TBarKeys& keys) const;
 
     TInsights FData;
+    std::vector<insightsview::TRingSlice> FRing; // a start and sweep per slice of FData
     QString FEmptyTitle;
     QString FEmptyHint;
     std::string FCurrency;

@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <vector>
 
 namespace insightsview {
 
@@ -119,14 +120,32 @@ inline TInsightsLayout LayOutInsights(int width, int height, int slices, int bar
     return layout;
 }
 
-// The share of the ring slice K takes: its positive sum against all the
-// positive sums (the rounded shares would leave gaps or overlaps).
-inline double SliceFraction(const TInsights& insights, size_t k) {
+// The ring's angles, in degrees clockwise from twelve o'clock, where the
+// first slice starts.
+constexpr double kFullTurn = 360.0;
+constexpr double kTopAngle = 90.0; // twelve o'clock, as QPainterPath counts
+
+// Where a slice of the ring starts and how far it reaches.
+struct TRingSlice {
+    double Start = 0;
+    double Sweep = 0; // 0 for a slice with nothing positive
+};
+
+// Each slice's part of the turn: its positive sum against all the positive
+// sums (the rounded shares would leave gaps or overlaps).
+inline std::vector<TRingSlice> RingSlices(const TInsights& insights) {
     double total = 0;
     for (const TInsightSlice& slice : insights.Slices)
         total += slice.Sum > 0 ? double(slice.Sum) : 0.0;
-    const TAmountSum sum = insights.Slices[k].Sum;
-    return total > 0 && sum > 0 ? double(sum) / total : 0.0;
+    std::vector<TRingSlice> ring;
+    ring.reserve(insights.Slices.size());
+    double start = 0;
+    for (const TInsightSlice& slice : insights.Slices) {
+        const double fraction = total > 0 && slice.Sum > 0 ? double(slice.Sum) / total : 0.0;
+        ring.push_back({start, kFullTurn * fraction});
+        start += ring.back().Sweep;
+    }
+    return ring;
 }
 
 // The change in words, as a tooltip and a screen reader give it.

@@ -44,8 +44,6 @@ constexpr int kKeySpacing = 16;
 constexpr int kTotalHalfHeight = 14;
 constexpr int kCaptionHeight = 18;
 constexpr int kLabelGap = 8;
-constexpr double kDegrees = 360.0;
-constexpr double kTop = 90.0;
 
 constexpr QRgb kOtherColor = 0xFF9AA3AF;
 
@@ -69,9 +67,9 @@ void FillRingSlice(QPainter& layer, QPointF centre, float outer, float inner, do
     const QRectF outerRect(centre.x() - outer, centre.y() - outer, 2 * outer, 2 * outer);
     const QRectF innerRect(centre.x() - inner, centre.y() - inner, 2 * inner, 2 * inner);
     QPainterPath path;
-    path.arcMoveTo(outerRect, kTop - start);
-    path.arcTo(outerRect, kTop - start, -sweep);
-    path.arcTo(innerRect, kTop - start - sweep, sweep);
+    path.arcMoveTo(outerRect, kTopAngle - start);
+    path.arcTo(outerRect, kTopAngle - start, -sweep);
+    path.arcTo(innerRect, kTopAngle - start - sweep, sweep);
     path.closeSubpath();
     layer.setPen(Qt::NoPen);
     layer.setBrush(color);
@@ -85,12 +83,14 @@ void TInsightsView::Paint(QPainter& canvas) {
         PaintEmpty(canvas);
         return;
     }
+    const TInsightsLayout layout = Layout();
+    const TBarKeys keys = BarKeys();
     {
         TLayer layer = NewControlLayer(ParentBackgroundColor());
-        PaintShapes(layer);
+        PaintShapes(layer, layout, keys);
         BlitLayer(canvas, layer);
     }
-    PaintTexts(canvas);
+    PaintTexts(canvas, layout, keys);
 }
 
 void TInsightsView::PaintEmpty(QPainter& canvas) {
@@ -103,9 +103,8 @@ void TInsightsView::PaintEmpty(QPainter& canvas) {
     DrawText(canvas, layout.Line, FData.Comparison, TTextStyle(kLinePt, prTextMuted));
 }
 
-void TInsightsView::PaintShapes(QPainter& layer) const {
-    const TInsightsLayout layout =
-        LayOutInsights(width(), height(), int(FData.Slices.size()), int(FData.Bars.size()));
+void TInsightsView::PaintShapes(QPainter& layer, const TInsightsLayout& layout,
+                                const TBarKeys& keys) const {
     const int hover = FPlain ? -1 : FHover;
     const int focused = FPlain || !hasFocus() ? -1 : FFocused;
     // The legend row or bar column pointed at or focused, behind everything.
@@ -126,48 +125,41 @@ void TInsightsView::PaintShapes(QPainter& layer) const {
     }
     if (focused < 0 && hasFocus() && !FPlain)
         StrokeFocusRing(layer, 0, 0, width(), height(), Scale(kRowRadius));
-    PaintDonut(layer);
-    PaintBars(layer);
+    PaintDonut(layer, layout);
+    PaintBars(layer, layout, keys);
 }
 
-void TInsightsView::PaintDonut(QPainter& layer) const {
-    const TInsightsLayout layout =
-        LayOutInsights(width(), height(), int(FData.Slices.size()), int(FData.Bars.size()));
-    const int pointed = FPlain ? -1 : (FHover >= 0 ? FHover : (hasFocus() ? FFocused : -1));
+void TInsightsView::PaintDonut(QPainter& layer, const TInsightsLayout& layout) const {
+    const int pointed = PointedPart();
     const bool anySlicePointed = pointed >= 0 && PartIsSlice(pointed);
     const QColor background = ParentBackgroundColor();
     const float outer = layout.DonutRadius;
     const float inner = layout.DonutHoleRadius();
     // A track for a ring with nothing positive in it.
     FillCircle(layer, layout.DonutCentre.x(), layout.DonutCentre.y(), outer, Palette(prSurfaceAlt));
-    double start = 0;
-    for (size_t k = 0; k < FData.Slices.size(); ++k) {
-        const double sweep = kDegrees * SliceFraction(FData, k);
-        if (sweep <= 0)
+    for (size_t k = 0; k < FRing.size(); ++k) {
+        const TRingSlice& slice = FRing[k];
+        if (slice.Sweep <= 0)
             continue;
         const bool lit = int(k) == pointed;
         QColor color = SliceColor(FData.Slices[k]);
         if (anySlicePointed && !lit)
             color = Blend(color, background, kIdleFade);
         FillRingSlice(layer, layout.DonutCentre, outer + (lit ? Scale(kDonutGrow) : 0), inner,
-                      start, sweep, color);
-        start += sweep;
+                      slice.Start, slice.Sweep, color);
     }
     // Gaps between slices, drawn as spokes in the page colour.
-    if (FData.Slices.size() > 1) {
-        start = 0;
-        for (size_t k = 0; k < FData.Slices.size(); ++k) {
-            const double sweep = kDegrees * SliceFraction(FData, k);
-            if (sweep <= 0 || sweep >= kDegrees)
+    if (FRing.size() > 1) {
+        for (const TRingSlice& slice : FRing) {
+            if (slice.Sweep <= 0 || slice.Sweep >= kFullTurn)
                 continue;
-            const double radians = (kTop - start) * std::numbers::pi / 180.0;
+            const double radians = (kTopAngle - slice.Start) * std::numbers::pi / 180.0;
             const float reach = outer + Scale(kDonutGrow) + 1;
             StrokeLine(layer, layout.DonutCentre.x() + inner * std::cos(radians),
                        layout.DonutCentre.y() - inner * std::sin(radians),
                        layout.DonutCentre.x() + reach * std::cos(radians),
                        layout.DonutCentre.y() - reach * std::sin(radians), background,
                        Scale(kSliceGap));
-            start += sweep;
         }
     }
     FillCircle(layer, layout.DonutCentre.x(), layout.DonutCentre.y(), inner, background);
@@ -188,11 +180,10 @@ void TInsightsView::PaintDonut(QPainter& layer) const {
     }
 }
 
-void TInsightsView::PaintBars(QPainter& layer) const {
+void TInsightsView::PaintBars(QPainter& layer, const TInsightsLayout& layout,
+                              const TBarKeys& keys) const {
     if (FData.Bars.empty())
         return;
-    const TInsightsLayout layout =
-        LayOutInsights(width(), height(), int(FData.Slices.size()), int(FData.Bars.size()));
     const QColor background = ParentBackgroundColor();
     // The value range: zero always, the lowest and the highest figure drawn.
     double low = 0, high = 0;
@@ -214,7 +205,7 @@ void TInsightsView::PaintBars(QPainter& layer) const {
     const float zero = yOf(0);
     StrokeLine(layer, plot.left(), zero, plot.left() + plot.width(), zero, Palette(prBorder), 1);
 
-    const int pointed = FPlain ? -1 : (FHover >= 0 ? FHover : (hasFocus() ? FFocused : -1));
+    const int pointed = PointedPart();
     const int pointedBar =
         pointed >= int(FData.Slices.size()) ? pointed - int(FData.Slices.size()) : -1;
     const bool filtered = FData.Filtered && FData.Slices.size() == 1;
@@ -274,13 +265,12 @@ void TInsightsView::PaintBars(QPainter& layer) const {
             FillRoundRect(layer, x, y, x + Scale(kKeySwatch), y + Scale(kKeySwatch), 2, color);
         x -= Scale(kKeySpacing);
     };
-    for (const TBarKey& key : BarKeys())
+    for (const TBarKey& key : keys)
         swatch(key.Caption, key.Color, key.Line);
 }
 
-void TInsightsView::PaintTexts(QPainter& canvas) const {
-    const TInsightsLayout layout =
-        LayOutInsights(width(), height(), int(FData.Slices.size()), int(FData.Bars.size()));
+void TInsightsView::PaintTexts(QPainter& canvas, const TInsightsLayout& layout,
+                               const TBarKeys& keys) const {
     DrawText(canvas, layout.Line, FData.Comparison, TTextStyle(kLinePt, prText).Bold());
     DrawText(canvas, layout.CategoryTitle, UiText(sByCategory),
              TTextStyle(kTitlePt, prTextMuted).Bold());
@@ -306,13 +296,11 @@ void TInsightsView::PaintTexts(QPainter& canvas) const {
                  UiText(FData.ShowIncome ? sTotalIncome : sTotalSpent),
                  TTextStyle(kCaptionPt, prTextMuted), Qt::AlignCenter);
     }
-    PaintLegendTexts(canvas);
-    PaintBarTexts(canvas);
+    PaintLegendTexts(canvas, layout);
+    PaintBarTexts(canvas, layout, keys);
 }
 
-void TInsightsView::PaintLegendTexts(QPainter& canvas) const {
-    const TInsightsLayout layout =
-        LayOutInsights(width(), height(), int(FData.Slices.size()), int(FData.Bars.size()));
+void TInsightsView::PaintLegendTexts(QPainter& canvas, const TInsightsLayout& layout) const {
     for (int row = 0; row < int(FData.Slices.size()); ++row) {
         const TInsightSlice& slice = FData.Slices[size_t(row)];
         const QRect band = layout.LegendRow(row);
@@ -357,11 +345,10 @@ void TInsightsView::PaintLegendTexts(QPainter& canvas) const {
     }
 }
 
-void TInsightsView::PaintBarTexts(QPainter& canvas) const {
+void TInsightsView::PaintBarTexts(QPainter& canvas, const TInsightsLayout& layout,
+                                  const TBarKeys& keys) const {
     if (FData.Bars.empty())
         return;
-    const TInsightsLayout layout =
-        LayOutInsights(width(), height(), int(FData.Slices.size()), int(FData.Bars.size()));
     // Every k-th label, k as small as lets the widest fit its columns.
     int widest = 1;
     for (const TInsightBar& bar : FData.Bars)
@@ -378,7 +365,7 @@ void TInsightsView::PaintBarTexts(QPainter& canvas) const {
     // The key's captions after their swatches.
     const QRect title = layout.TimeTitle;
     int x = title.left() + title.width();
-    for (const TBarKey& key : BarKeys()) {
+    for (const TBarKey& key : keys) {
         const int width = WholeTextWidth(key.Caption, TTextFont(kKeyPt));
         x -= width;
         DrawText(canvas, QRect(x, title.top(), width, title.height()), key.Caption,
@@ -387,15 +374,15 @@ void TInsightsView::PaintBarTexts(QPainter& canvas) const {
     }
 }
 
-std::vector<TInsightsView::TBarKey> TInsightsView::BarKeys() const {
-    std::vector<TBarKey> keys;
+TInsightsView::TBarKeys TInsightsView::BarKeys() const {
+    TBarKeys keys;
     if (FData.ShowIncome) {
         keys.push_back({UiText(sIncomeShort), Palette(prSuccess), false});
         keys.push_back({UiText(sSpentShort), Palette(prDanger), false});
         keys.push_back({UiText(sBalance), Palette(prText), true});
     } else if (FData.HasAverage) {
         keys.push_back({UiText(sDailyAverage) + QStringLiteral(" ") +
-                            IsolatedPiece(Money(FData.DailyAverage), trLeftToRight),
+                            SumMoneyPiece(FData.DailyAverage, FCurrency),
                         Palette(prTextMuted), true});
     }
     return keys;

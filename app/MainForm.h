@@ -25,6 +25,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -40,6 +41,7 @@ class TSurface;
 class TTextLabel;
 class TWebLink;
 struct TCategoryNav;
+struct TFileQuestion;
 
 class TMainForm : public QWidget {
     Q_OBJECT
@@ -111,6 +113,11 @@ public:
     // file the user picks, written whole like the CSV.
     void CmdToggleInsights();
     void CmdSaveInsightsPicture();
+    // Asks for a file (the file dialog of Question) and writes the bytes Make
+    // returns there whole, never over the data file or its neighbours; a
+    // failure is told in a box titled FailedTitle. True once written.
+    bool SaveExport(const TFileQuestion& question, TStr failedTitle,
+                    const std::function<std::string()>& make);
     // Imports a bank statement (dialogs/StatementFlow.h) and shows the
     // month of the newest imported entry.
     void CmdImportStatement();
@@ -236,6 +243,3 @@ private:
     QPointer<TExpenseList> FList;
     QPointer<TInsightsView> FInsights;
 };
-
-// The text of one (the `one` text) or of count things (`many` filled in).
-QString CountText(int count, TStr one, TStr many);

@@ -15,6 +15,23 @@
 
 #include <exception>
 
+bool TMainForm::SaveExport(const TFileQuestion& question, TStr failedTitle,
+                           const std::function<std::string()>& make) {
+    const QString path = AskSaveFileName(this, question);
+    if (path.isEmpty())
+        return false;
+    try {
+        const std::string target = QFile::encodeName(path).toStdString();
+        // Never over the data file or its neighbours, whatever the dialog let through.
+        FStore.CheckWriteTarget(target);
+        WriteWholeFile(target, make());
+    } catch (const std::exception& e) {
+        ThemedMessage(this, UiText(failedTitle), FailureText(e), true);
+        return false;
+    }
+    return true;
+}
+
 void TMainForm::CmdExportCsv() {
     if (!FSignedIn)
         return;
@@ -23,24 +40,15 @@ void TMainForm::CmdExportCsv() {
     question.Filter = QStringLiteral("CSV (*.csv)");
     question.DefaultSuffix = QStringLiteral("csv");
     question.ProposedName = QString::fromStdString(CsvFileName(Tr(sAppName), Today()));
-    const QString path = AskSaveFileName(this, question);
-    if (path.isEmpty())
-        return;
-
     // FView is the state the list was last computed from, search included.
     int lines = 0;
-    try {
-        const std::string target = QFile::encodeName(path).toStdString();
-        // Never over the data file or its neighbours, whatever the dialog let through.
-        FStore.CheckWriteTarget(target);
-        const TCsvText csv = BuildCsvText(FStore, FView, FCache);
-        WriteWholeFile(target, csv.Bytes);
+    const bool saved = SaveExport(question, sExportFailed, [this, &lines] {
+        TCsvText csv = BuildCsvText(FStore, FView, FCache);
         lines = csv.EntryLines;
-    } catch (const std::exception& e) {
-        ThemedMessage(this, UiText(sExportFailed), FailureText(e), true);
-        return;
-    }
-    ShowToast(QString::fromStdString(TrFmt(sExportedN, lines)), tkSuccess);
+        return std::move(csv.Bytes);
+    });
+    if (saved)
+        ShowToast(QString::fromStdString(TrFmt(sExportedN, lines)), tkSuccess);
 }
 
 void TMainForm::CmdImportStatement() {

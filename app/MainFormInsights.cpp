@@ -4,20 +4,13 @@
 #include "app/ExpenseList.h"
 #include "app/InsightsView.h"
 #include "app/MainForm.h"
-#include "controls/NavList.h"
-#include "dialogs/FailureText.h"
 #include "dialogs/FileDialogs.h"
-#include "dialogs/ThemedDialog.h"
 #include "lang/Calendar.h"
-#include "platform/WholeFile.h"
 #include "theme/UiLanguage.h"
 #include "view/CsvExport.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QImage>
-
-#include <exception>
 
 namespace {
 
@@ -93,25 +86,16 @@ void TMainForm::CmdSaveInsightsPicture() {
     question.Title = UiText(sSaveAsPng);
     question.Filter = QStringLiteral("PNG (*.png)");
     question.DefaultSuffix = QStringLiteral("png");
-    // The CSV's name with the picture's ending: "quorvel-2026-06-05-insights.png".
-    std::string name = CsvFileName(Tr(sAppName), Today());
-    name.resize(name.size() - std::string_view(".csv").size());
-    question.ProposedName = QString::fromStdString(name + "-insights.png");
-    const QString path = AskSaveFileName(this, question);
-    if (path.isEmpty())
-        return;
-    try {
-        const std::string target = QFile::encodeName(path).toStdString();
-        // Never over the data file or its neighbours, whatever the dialog let through.
-        FStore.CheckWriteTarget(target);
+    // "quorvel-2026-06-05-insights.png", beside the CSV of the same day.
+    question.ProposedName =
+        QString::fromStdString(ExportBaseName(Tr(sAppName), Today()) + "-insights.png");
+    const bool saved = SaveExport(question, sSaveFailed, [this] {
         QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         FInsights->Picture(kPictureRatio).save(&buffer, "PNG");
-        WriteWholeFile(target, std::string_view(bytes.constData(), size_t(bytes.size())));
-    } catch (const std::exception& e) {
-        ThemedMessage(this, UiText(sSaveFailed), FailureText(e), true);
-        return;
-    }
-    ShowToast(UiText(sChartSaved), tkSuccess);
+        return bytes.toStdString();
+    });
+    if (saved)
+        ShowToast(UiText(sChartSaved), tkSuccess);
 }

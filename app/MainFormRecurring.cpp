@@ -8,8 +8,7 @@
 #include "dialogs/ThemedDialog.h"
 #include "theme/Text.h"
 #include "theme/UiLanguage.h"
-
-#include <QApplication>
+#include "view/StatCards.h"
 
 #include <vector>
 

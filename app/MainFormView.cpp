@@ -28,10 +28,6 @@ const QString kStatusSeparator = QStringLiteral("  \u00B7  ");
 
 } // namespace
 
-QString CountText(int count, TStr one, TStr many) {
-    return count == 1 ? UiText(one) : QString::fromStdString(TrFmt(many, count));
-}
-
 void TMainForm::Refresh(const TExpense* select) {
     if (!FSignedIn || !FList)
         return;

@@ -2,6 +2,7 @@
 #include "view/AmountSum.h"
 
 #include "lang/AmountText.h"
+#include "theme/Text.h"
 
 QString SumMoneyText(TAmountSum sum, std::string_view currency) {
     return QString::fromStdString(MoneyText(ClampAmount(sum), currency));
@@ -10,6 +11,10 @@ QString SumMoneyText(TAmountSum sum, std::string_view currency) {
 QString SignedSumMoneyText(TAmountSum sum, std::string_view currency) {
     const QString money = SumMoneyText(sum, currency);
     return sum > 0 ? QLatin1Char('+') + money : money;
+}
+
+QString SumMoneyPiece(TAmountSum sum, std::string_view currency) {
+    return IsolatedPiece(SumMoneyText(sum, currency), trLeftToRight);
 }
 
 QString EntryMoneyText(TAmountSum sum, bool income, std::string_view currency) {

@@ -28,3 +28,6 @@ QString SignedSumMoneyText(TAmountSum sum, std::string_view currency);
 // An entry's or a day's amount as the list and the toasts show it: signed
 // for incomes, plain for expenses.
 QString EntryMoneyText(TAmountSum sum, bool income, std::string_view currency);
+// SumMoneyText as one left-to-right piece, so that a sum set into a sentence
+// reads whole in right to left.
+QString SumMoneyPiece(TAmountSum sum, std::string_view currency);

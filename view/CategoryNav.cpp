@@ -5,8 +5,8 @@
 #include "lang/Calendar.h"
 #include "lang/Language.h"
 #include "store/Store.h"
-#include "theme/Color.h"
 #include "theme/Icons.h"
+#include "view/CategoryLook.h"
 #include "view/EntryFilter.h"
 #include "view/ViewState.h"
 
@@ -37,16 +37,18 @@ TPeriodSums SumPeriod(const TStore& store, const TViewState& state, const TEntry
         sums.ThisMonthByCategory.resize(size_t(store.CategoryCount()));
     const bool byMonth = !sums.ThisMonthByCategory.empty();
     for (const TExpense& entry : store.Entries) {
-        if (byMonth && !entry.IsIncome && entry.Date.Year == today.Year &&
-            entry.Date.Month == today.Month) {
-            const int position = filter.CategoryPosition(entry.CategoryId);
-            if (position != TIdIndex::kNone)
-                sums.ThisMonthByCategory[size_t(position)] += entry.Amount;
-        }
-        if (!filter.InPeriod(entry))
+        const bool thisMonth = byMonth && !entry.IsIncome && entry.Date.Year == today.Year &&
+                               entry.Date.Month == today.Month;
+        const bool inPeriod = filter.InPeriod(entry);
+        if (!thisMonth && !inPeriod)
+            continue;
+        // Looked up once: this runs on every keystroke of the search.
+        const int position = filter.CategoryPosition(entry.CategoryId);
+        if (thisMonth && position != TIdIndex::kNone)
+            sums.ThisMonthByCategory[size_t(position)] += entry.Amount;
+        if (!inPeriod)
             continue;
         (entry.IsIncome ? sums.Income : sums.Expense) += entry.Amount;
-        const int position = filter.CategoryPosition(entry.CategoryId);
         if (position != TIdIndex::kNone)
             sums.ByCategory[size_t(position)] += entry.Amount;
         if (entry.IsIncome != state.ShowIncome)
@@ -92,11 +94,9 @@ TCategoryNav BuildCategoryNav(const TStore& store, const TViewState& state,
         // A category that repeats an id shows the sum of that id.
         const size_t position = size_t(filter.CategoryPosition(category.Id));
         const TAmountSum sum = sums.ByCategory[position];
-        const TIconKind icon = IconByName(category.Icon);
-        TCategoryNavRow& row = addItem(category.Name, CategoryKey(category.Id),
-                                       icon != ikNone ? icon : ikTag, sum, true,
-                                       CategoryColor(QString::fromStdString(category.Name),
-                                                     QString::fromStdString(category.Color)));
+        const TCategoryLook look = CategoryLook(&category);
+        TCategoryNavRow& row =
+            addItem(category.Name, CategoryKey(category.Id), look.Icon, sum, true, look.Color);
         // Id 0 names the total budget, never a category's.
         const int64_t budget =
             category.Id != kTotalBudget && !category.IsIncome ? store.BudgetOf(category.Id) : 0;

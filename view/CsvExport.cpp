@@ -109,6 +109,10 @@ TCsvText BuildCsvText(const TStore& store, const TViewState& state, TViewCache& 
     return csv;
 }
 
+std::string ExportBaseName(std::string_view appName, const TDate& day) {
+    return LowerAscii(std::string(appName)) + "-" + DayText(day);
+}
+
 std::string CsvFileName(std::string_view appName, const TDate& day) {
-    return LowerAscii(std::string(appName)) + "-" + DayText(day) + ".csv";
+    return ExportBaseName(appName, day) + ".csv";
 }

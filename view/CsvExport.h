@@ -26,6 +26,9 @@ TCsvText BuildCsvText(const TStore& store, const TViewState& state, TViewCache& 
 // double quote in it doubled, and made safe from formula execution (below).
 void AppendCsvField(std::string& out, std::string_view text);
 
-// The name the save dialog proposes: the application name with only A to Z
-// lower-cased, "-", the day as yyyy-mm-dd and ".csv" ("quorvel-2026-06-05.csv").
+// What the names the save dialogs propose begin with: the application name
+// with only A to Z lower-cased, "-" and the day as yyyy-mm-dd
+// ("quorvel-2026-06-05").
+std::string ExportBaseName(std::string_view appName, const TDate& day);
+// The CSV's proposed name: ExportBaseName and ".csv" ("quorvel-2026-06-05.csv").
 std::string CsvFileName(std::string_view appName, const TDate& day);

@@ -4,8 +4,8 @@
 #include "lang/DateText.h"
 #include "lang/Language.h"
 #include "store/Store.h"
-#include "theme/Color.h"
 #include "theme/Text.h"
+#include "view/CategoryLook.h"
 #include "view/EntryFilter.h"
 #include "view/PeriodBudget.h"
 #include "view/ViewSlice.h"
@@ -24,18 +24,12 @@ constexpr int64_t kMaxMonthBars = 24;
 // this span; a wider one (only made in memory, never read from a file)
 // keeps the years with data alone.
 constexpr int64_t kMaxYearSpan = 10000;
-// An entry whose category the store does not know.
-constexpr QRgb kUncategorizedColor = 0xFF788090;
 constexpr char kLineDash[] = " \u2014 ";
 constexpr char kUp[] = "\u25B2 ";
 constexpr char kDown[] = "\u25BC ";
 
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
-}
-
-QString Money(TAmountSum sum, std::string_view currency) {
-    return IsolatedPiece(SumMoneyText(sum, currency), trLeftToRight);
 }
 
 // The state's month or year as [First, Last]; false for All time.
@@ -63,8 +57,8 @@ bool IsCurrentPeriod(const TViewState& state, const TDate& today) {
     return state.Period == pkYear && shown.Year == today.Year;
 }
 
-QString ShortMonthName(int month) {
-    const QStringList names = Text(Tr(sMonthsShort)).split(u',');
+// The month's name from the short names of the language, split once by the caller.
+QString ShortMonthName(const QStringList& names, int month) {
     return month >= 1 && month <= names.size() ? names[month - 1] : QString::number(month);
 }
 
@@ -145,6 +139,7 @@ private:
 };
 
 void NameBars(TInsights& insights) {
+    const QStringList monthNames = Text(Tr(sMonthsShort)).split(u',');
     for (TInsightBar& bar : insights.Bars) {
         switch (insights.Step) {
         case isDay:
@@ -152,7 +147,7 @@ void NameBars(TInsights& insights) {
             bar.Name = Text(DayHeaderText(bar.First));
             break;
         case isMonth:
-            bar.Label = ShortMonthName(bar.First.Month);
+            bar.Label = ShortMonthName(monthNames, bar.First.Month);
             if (insights.Period == pkAllTime)
                 bar.Label += QStringLiteral(" %1").arg(bar.First.Year % 100, 2, 10, QChar(u'0'));
             bar.Name = Text(MonthYearText(bar.First));
@@ -183,21 +178,18 @@ void MakeSlices(TInsights& insights, const TStore& store, const std::vector<TAmo
         TInsightSlice slice;
         slice.Sum = sums[i];
         slice.PreviousSum = previous[i];
-        if (i == uncategorized) {
+        const TCategory* category = i == uncategorized ? nullptr : &store.Categories[i];
+        TCategoryLook look = CategoryLook(category);
+        slice.Name = std::move(look.Name);
+        slice.Icon = look.Icon;
+        slice.Color = look.Color;
+        if (!category) {
             slice.Key = kFilterNone;
-            slice.Name = Text(Tr(sUncategorized));
-            slice.Icon = ikInbox;
-            slice.Color = QColor::fromRgba(kUncategorizedColor);
         } else {
-            const TCategory& category = store.Categories[i];
-            slice.Key = CategoryKey(category.Id);
-            slice.Name = Text(category.Name);
-            const TIconKind icon = IconByName(category.Icon);
-            slice.Icon = icon != ikNone ? icon : ikTag;
-            slice.Color = CategoryColor(slice.Name, Text(category.Color));
+            slice.Key = CategoryKey(category->Id);
             // Budgets stand beside the expense categories that carry one.
             if (!insights.ShowIncome)
-                slice.Budget = PeriodBudget(store, category.Id, insights.Period);
+                slice.Budget = PeriodBudget(store, category->Id, insights.Period);
         }
         insights.Slices.push_back(std::move(slice));
     }
@@ -234,7 +226,7 @@ void MakeComparison(TInsights& insights, const TViewState& state, const TDate& t
         phrase = Text(Tr(state.Period == pkMonth ? sInsightsThisMonth : sInsightsThisYear));
     else
         phrase = Text(TrFmt(sInsightsInPeriod, PeriodLabelText(state).toStdString()));
-    insights.Comparison = Money(insights.Total, currency) + u' ' + phrase;
+    insights.Comparison = SumMoneyPiece(insights.Total, currency) + u' ' + phrase;
     if (!insights.HasPrevious)
         return;
 
@@ -249,7 +241,7 @@ void MakeComparison(TInsights& insights, const TViewState& state, const TDate& t
     if (previousLast < fullLast)
         before = Text(TrFmt(sInsightsSameDaysOf, before.toStdString()));
     const std::string name = IsolatedPiece(before, trWindow).toStdString();
-    const std::string amount = Money(insights.PreviousTotal, currency).toStdString();
+    const std::string amount = SumMoneyPiece(insights.PreviousTotal, currency).toStdString();
     std::string clause;
     switch (insights.Change.Kind) {
     case ckUp:
@@ -406,7 +398,6 @@ TInsights ComputeInsights(const TStore& store, const TViewState& state, TViewCac
         steps.resize(size_t(kMonthsPerYear));
     }
     TAllTimeSteps allTime;
-    TDate firstDay, lastDay;
 
     const size_t count = size_t(store.EntryCount());
     for (size_t i = 0; i < count; ++i) {
@@ -440,13 +431,6 @@ TInsights ComputeInsights(const TStore& store, const TViewState& state, TViewCac
         met[slot] = 1;
         insights.Total += entry.Amount;
         step.Value += entry.Amount;
-        if (insights.EntryCount == 0) {
-            firstDay = entry.Date;
-            lastDay = entry.Date;
-        } else {
-            firstDay = std::min(firstDay, entry.Date);
-            lastDay = std::max(lastDay, entry.Date);
-        }
         ++insights.EntryCount;
     }
 
@@ -463,11 +447,12 @@ TInsights ComputeInsights(const TStore& store, const TViewState& state, TViewCac
         }
     }
     NameBars(insights);
+    // Only a month has the average line, and a month's divisor does not
+    // depend on which days hold entries.
     if (state.Period == pkMonth) {
         insights.HasAverage = true;
         insights.DailyAverage =
-            insights.Total /
-            DailyAverageDays(state, today, insights.EntryCount > 0, firstDay, lastDay);
+            insights.Total / DailyAverageDays(state, today, insights.EntryCount > 0, {}, {});
     }
     if (insights.HasPrevious)
         insights.Change = ChangeBetween(insights.Total, insights.PreviousTotal);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/PeriodBudget.h"
 
+#include "lang/Language.h"
 #include "store/Store.h"
 
 int64_t PeriodBudget(const TStore& store, int32_t categoryId, TPeriodKind period) {
@@ -15,4 +16,11 @@ int64_t PeriodBudget(const TStore& store, int32_t categoryId, TPeriodKind period
         break;
     }
     return 0;
+}
+
+QString BudgetLeftText(TAmountSum spent, int64_t budget, std::string_view currency) {
+    const TAmountSum left = TAmountSum(budget) - spent;
+    return QString::fromStdString(
+        TrFmt(left >= 0 ? sBudgetLeft : sBudgetOver, SumMoneyPiece(budget, currency).toStdString(),
+              SumMoneyPiece(left >= 0 ? left : -left, currency).toStdString()));
 }

@@ -37,29 +37,18 @@ TStatCardData Card(TIconKind icon, std::optional<TPaletteRole> role, const QColo
 TStatCardData TopCard(const TViewSlice& slice, TStr title, std::string_view currency) {
     const bool none = slice.TopSum < 1;
     const QString value = none ? Text(Tr(sNothingYet)) : slice.TopName;
-    const QString subtitle =
-        none ? QString()
-             : IsolatedPiece(SumMoneyText(slice.TopSum, currency), trLeftToRight) +
-                   QString::fromUtf8(kShareSeparator) + Text(TrFmt(sShareOfTotal, slice.Share));
+    const QString subtitle = none ? QString()
+                                  : SumMoneyPiece(slice.TopSum, currency) +
+                                        QString::fromUtf8(kShareSeparator) +
+                                        Text(TrFmt(sShareOfTotal, slice.Share));
     return Card(ikStar, std::nullopt, kTopAccent, title, value, subtitle);
 }
 
-// "of €2,000.00 · €511.21 left" or "of €2,000.00 · €88.79 over"; each sum
-// one left-to-right piece, so that it reads whole in right to left.
-QString BudgetSubtitle(TAmountSum spent, int64_t budget, std::string_view currency) {
-    const TAmountSum left = TAmountSum(budget) - spent;
-    const auto piece = [currency](TAmountSum sum) {
-        return IsolatedPiece(SumMoneyText(sum, currency), trLeftToRight).toStdString();
-    };
-    return Text(TrFmt(left >= 0 ? sBudgetLeft : sBudgetOver, piece(budget),
-                      piece(left >= 0 ? left : -left)));
-}
+} // namespace
 
 QString CountText(int64_t count, TStr one, TStr many) {
     return Text(count == 1 ? Tr(one) : TrFmt(many, count));
 }
-
-} // namespace
 
 QColor TStatCardData::Accent() const {
     return AccentRole ? Palette(*AccentRole) : AccentColor;
@@ -76,7 +65,7 @@ TStatCards BuildStatCards(const TViewSlice& slice, bool showIncome, std::string_
                  CountText(visible, sOneIncome, sNIncomes)),
             Card(ikWallet, prAccent, QColor(), sTotalSpent,
                  SumMoneyText(slice.PeriodExpense, currency),
-                 totalBudget > 0 ? BudgetSubtitle(slice.PeriodExpense, totalBudget, currency)
+                 totalBudget > 0 ? BudgetLeftText(slice.PeriodExpense, totalBudget, currency)
                                  : Text(Tr(sTabExpenses))),
             Card(ikChart, balance < 0 ? prDanger : prSuccess, QColor(), sBalance,
                  SignedSumMoneyText(balance, currency), Text(Tr(sBalanceSub))),
@@ -85,7 +74,7 @@ TStatCards BuildStatCards(const TViewSlice& slice, bool showIncome, std::string_
     }
     return {
         Card(ikWallet, prAccent, QColor(), sTotalSpent, SumMoneyText(slice.Total, currency),
-             totalBudget > 0 ? BudgetSubtitle(slice.Total, totalBudget, currency)
+             totalBudget > 0 ? BudgetLeftText(slice.Total, totalBudget, currency)
                              : CountText(visible, sOneExpense, sNExpenses)),
         Card(ikCalendar, std::nullopt, kTodayAccent, sToday,
              SumMoneyText(slice.TodayTotal, currency),

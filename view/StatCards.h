@@ -2,6 +2,7 @@
 #pragma once
 // The four statistic cards of the main view, as their SetData takes them.
 
+#include "lang/Language.h"
 #include "theme/Icons.h"
 #include "theme/Palette.h"
 #include "view/ViewSlice.h"
@@ -45,3 +46,7 @@ TStatCards BuildStatCards(const TViewSlice& slice, bool showIncome, std::string_
 // spending, on the Incomes tab and on the Expenses tab without a category
 // filter or a search.
 TStatCards BuildStatCards(const TViewSlice& slice, const TViewState& state, const TStore& store);
+
+// The text of one (the `one` text) or of count things (`many` filled in):
+// "1 expense", "12 expenses".
+QString CountText(int64_t count, TStr one, TStr many);
