@@ -48,7 +48,6 @@ void TExpenseList::SetItems(std::span<const TExpense* const> entries, const TExp
     const QString nameBefore = AccessibleText();
     const TRowMetrics metrics{S(kTopMargin), S(kHeaderHeight), S(kEntryHeight), S(kBottomMargin)};
     FRows.Build(entries, select, metrics);
-    FContentHeight = FRows.ContentHeight();
     FSelected = FRows.Selected();
     SetHover(-1, rpNone);
     SetScrollY(FScrollY);
@@ -78,11 +77,11 @@ const TExpense* TExpenseList::SelectedEntry() const {
 }
 
 int64_t TExpenseList::MaxScroll() const {
-    return std::max<int64_t>(0, FContentHeight - height());
+    return std::max<int64_t>(0, ContentHeight() - height());
 }
 
 TScrollThumb TExpenseList::Thumb() const {
-    return ScrollThumb(height(), FContentHeight, FScrollY, S(kThumbMinHeight));
+    return ScrollThumb(height(), ContentHeight(), FScrollY, S(kThumbMinHeight));
 }
 
 QRect TExpenseList::ThumbRect() const {

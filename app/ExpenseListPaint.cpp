@@ -75,7 +75,7 @@ void TExpenseList::Paint(QPainter& canvas) {
         return;
     }
     const int h = height();
-    const size_t first = FirstRowBelow(FRows, FScrollY);
+    const size_t first = FRows.FirstRowBelow(FScrollY);
     {
         TLayer layer = NewControlLayer(ParentBackgroundColor());
         for (size_t i = first; i < FRows.size() && FRows[i].Top - FScrollY < h; ++i)

@@ -115,7 +115,7 @@ void CompareRows(const TListRows& rows, const TEagerRows& eager) {
         size_t below = 0;
         while (below < eager.Rows.size() && eager.Rows[below].Bottom() <= offset)
             ++below;
-        QCOMPARE(FirstRowBelow(rows, offset), below);
+        QCOMPARE(rows.FirstRowBelow(offset), below);
         const bool inside = below < eager.Rows.size() && eager.Rows[below].Top <= offset;
         QCOMPARE(RowAtOffset(rows, offset), inside ? int(below) : -1);
     }
