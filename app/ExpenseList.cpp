@@ -81,15 +81,11 @@ int64_t TExpenseList::MaxScroll() const {
 }
 
 TScrollThumb TExpenseList::Thumb() const {
-    return ScrollThumb(height(), ContentHeight(), FScrollY, S(kThumbMinHeight));
+    return ViewThumb(height(), ContentHeight(), FScrollY);
 }
 
 QRect TExpenseList::ThumbRect() const {
-    const TScrollThumb thumb = Thumb();
-    if (!thumb.Present)
-        return {};
-    return EdgeRect(width() - S(kThumbLeftFromRight), thumb.Top, width() - S(kThumbRightFromRight),
-                    thumb.Top + thumb.Height);
+    return ::ThumbRect(width(), Thumb());
 }
 
 QRect TExpenseList::DeleteButtonRect(int row) const {
@@ -246,7 +242,7 @@ void TExpenseList::mousePressEvent(QMouseEvent* event) {
     if (focusPolicy() & Qt::ClickFocus)
         setFocus(Qt::MouseFocusReason);
     const QPoint pos = event->position().toPoint();
-    if (Thumb().Present && MirrorX(pos.x()) >= width() - S(kDragZone)) {
+    if (Thumb().Present && InThumbDragZone(MirrorX(pos.x()), width())) {
         FDragging = true;
         FDragStartY = pos.y();
         FDragStartScroll = FScrollY;
@@ -271,13 +267,11 @@ void TExpenseList::mousePressEvent(QMouseEvent* event) {
 void TExpenseList::mouseMoveEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
     if (FDragging) {
-        const TScrollThumb thumb = Thumb();
-        const int travel = height() - thumb.Height;
-        if (thumb.Present && travel > 0) {
-            const int64_t moved =
-                DivRoundHalfEven(__int128(MaxScroll()) * (pos.y() - FDragStartY), travel);
-            SetScrollY(FDragStartScroll + moved);
-        }
+        // A thumb with no room to travel keeps the position, also one a
+        // wheel turn gave during the drag.
+        if (const TScrollThumb thumb = Thumb(); thumb.Present && thumb.Height < height())
+            SetScrollY(DraggedScroll(FDragStartScroll, MaxScroll(), pos.y() - FDragStartY, thumb,
+                                     height()));
         return;
     }
     const int row = EntryRowAt(pos.y());
@@ -302,10 +296,8 @@ void TExpenseList::leaveEvent(QEvent* event) {
 
 void TExpenseList::wheelEvent(QWheelEvent* event) {
     event->accept();
-    // One notch (120) scrolls one entry row; the division truncates toward
-    // zero, like the notch arithmetic of the platform.
-    const int64_t delta = event->angleDelta().y();
-    SetScrollY(FScrollY - delta * S(kEntryHeight) / kWheelNotch);
+    // One notch scrolls one entry row.
+    SetScrollY(FScrollY - WheelScroll(event->angleDelta().y(), S(kEntryHeight)));
 }
 
 void TExpenseList::keyPressEvent(QKeyEvent* event) {
