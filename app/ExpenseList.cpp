@@ -49,7 +49,6 @@ void TExpenseList::SetItems(std::span<const TExpense* const> entries, const TExp
     const QString nameBefore = AccessibleText();
     const TRowMetrics metrics{S(kTopMargin), S(kHeaderHeight), S(kEntryHeight), S(kBottomMargin)};
     FRows.Build(entries, select, metrics);
-    FContentHeight = FRows.ContentHeight();
     FSelected = FRows.Selected();
     SetHover(-1, rpNone);
     SetScrollY(FScrollY);
@@ -79,19 +78,15 @@ const TExpense* TExpenseList::SelectedEntry() const {
 }
 
 int64_t TExpenseList::MaxScroll() const {
-    return std::max<int64_t>(0, FContentHeight - height());
+    return std::max<int64_t>(0, ContentHeight() - height());
 }
 
 TScrollThumb TExpenseList::Thumb() const {
-    return ScrollThumb(height(), FContentHeight, FScrollY, S(kThumbMinHeight));
+    return ViewThumb(height(), ContentHeight(), FScrollY);
 }
 
 QRect TExpenseList::ThumbRect() const {
-    const TScrollThumb thumb = Thumb();
-    if (!thumb.Present)
-        return {};
-    return EdgeRect(width() - S(kThumbLeftFromRight), thumb.Top, width() - S(kThumbRightFromRight),
-                    thumb.Top + thumb.Height);
+    return ::ThumbRect(width(), Thumb());
 }
 
 QRect TExpenseList::DeleteButtonRect(int row) const {
@@ -244,7 +239,7 @@ void TExpenseList::mousePressEvent(QMouseEvent* event) {
     if (focusPolicy() & Qt::ClickFocus)
         setFocus(Qt::MouseFocusReason);
     const QPoint pos = event->position().toPoint();
-    if (Thumb().Present && MirrorX(pos.x()) >= width() - S(kDragZone)) {
+    if (Thumb().Present && InThumbDragZone(MirrorX(pos.x()), width())) {
         FDragging = true;
         FDragStartY = pos.y();
         FDragStartScroll = FScrollY;
@@ -269,13 +264,11 @@ void TExpenseList::mousePressEvent(QMouseEvent* event) {
 void TExpenseList::mouseMoveEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
     if (FDragging) {
-        const TScrollThumb thumb = Thumb();
-        const int travel = height() - thumb.Height;
-        if (thumb.Present && travel > 0) {
-            const int64_t moved =
-                DivRoundHalfEven(__int128(MaxScroll()) * (pos.y() - FDragStartY), travel);
-            SetScrollY(FDragStartScroll + moved);
-        }
+        // A thumb with no room to travel keeps the position, also one a
+        // wheel turn gave during the drag.
+        if (const TScrollThumb thumb = Thumb(); thumb.Present && thumb.Height < height())
+            SetScrollY(DraggedScroll(FDragStartScroll, MaxScroll(), pos.y() - FDragStartY, thumb,
+                                     height()));
         return;
     }
     const int row = EntryRowAt(pos.y());
@@ -300,10 +293,8 @@ void TExpenseList::leaveEvent(QEvent* event) {
 
 void TExpenseList::wheelEvent(QWheelEvent* event) {
     event->accept();
-    // One notch (120) scrolls one entry row; the division truncates toward
-    // zero, like the notch arithmetic of the platform.
-    const int64_t delta = event->angleDelta().y();
-    SetScrollY(FScrollY - delta * S(kEntryHeight) / kWheelNotch);
+    // One notch scrolls one entry row.
+    SetScrollY(FScrollY - WheelScroll(event->angleDelta().y(), S(kEntryHeight)));
 }
 
 void TExpenseList::keyPressEvent(QKeyEvent* event) {

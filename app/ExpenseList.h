@@ -68,7 +68,7 @@ public:
     int HoverIndex() const { return FHover; }
     TRowPart HoverPart() const { return FHoverPart; }
     int64_t ScrollY() const { return FScrollY; }
-    int64_t ContentHeight() const { return FContentHeight; }
+    int64_t ContentHeight() const { return FRows.ContentHeight(); }
     int64_t MaxScroll() const;
     // The scrollbar's thumb in left-to-right coordinates.
     TScrollThumb Thumb() const;
@@ -130,7 +130,6 @@ private:
     int FHover = -1;
     TRowPart FHoverPart = rpNone;
     int64_t FScrollY = 0;
-    int64_t FContentHeight = 0;
     bool FDragging = false;
     int FDragStartY = 0;
     int64_t FDragStartScroll = 0;

@@ -36,20 +36,9 @@ constexpr int kButtonRadius = 9;
 constexpr int kButtonIconInset = 8;
 constexpr int kButtonIconSize = 18;
 
-// The scrollbar: a thumb from 8 to 3 before the right edge, at least 32
-// high; the 12 rightmost pixels start a drag.
-constexpr int kThumbLeftFromRight = 8;
-constexpr int kThumbRightFromRight = 3;
-constexpr int kThumbMinHeight = 32;
-constexpr int kThumbRadius = 3;
-constexpr int kDragZone = 12;
-
 // Where rows far outside the view are placed when one is asked for its
 // buttons: well outside any control, well inside an int.
 constexpr int kFarAway = 1 << 28;
-
-// One wheel notch.
-constexpr int kWheelNotch = 120;
 
 // Lengths are designed at 96 DPI.
 inline int S(int px) {

@@ -65,7 +65,6 @@ constexpr int kAmountPt = 11;
 constexpr int kTitleCharsPerPixel = 2;
 
 constexpr float kEditHoverTowardsText = 0.1f;
-constexpr float kThumbFade = 0.4f;
 
 } // namespace
 
@@ -75,16 +74,12 @@ void TExpenseList::Paint(QPainter& canvas) {
         return;
     }
     const int h = height();
-    const size_t first = FirstRowBelow(FRows, FScrollY);
+    const size_t first = FRows.FirstRowBelow(FScrollY);
     {
         TLayer layer = NewControlLayer(ParentBackgroundColor());
         for (size_t i = first; i < FRows.size() && FRows[i].Top - FScrollY < h; ++i)
             PaintRowShapes(layer, int(i), int(FRows[i].Top - FScrollY));
-        if (const QRect thumb = ThumbRect(); !thumb.isNull()) {
-            FillRoundRect(layer, thumb.left(), thumb.top(), thumb.left() + thumb.width(),
-                          thumb.top() + thumb.height(), S(kThumbRadius),
-                          Blend(Palette(prTextFaint), ParentBackgroundColor(), kThumbFade));
-        }
+        PaintThumb(layer, ThumbRect(), ParentBackgroundColor());
         PaintFocusRing(layer);
         BlitLayer(canvas, layer);
     }

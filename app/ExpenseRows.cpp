@@ -76,7 +76,7 @@ size_t TListRows::FirstRowBelow(int64_t offset) const {
 }
 
 int RowAtOffset(const TListRows& rows, int64_t offset) {
-    const size_t i = FirstRowBelow(rows, offset);
+    const size_t i = rows.FirstRowBelow(offset);
     if (i >= rows.size() || offset < rows[i].Top)
         return -1;
     return int(i);

@@ -92,11 +92,6 @@ private:
 // The row whose span Top <= offset < Bottom holds the content offset, -1
 // when none does (margins, past the end).
 int RowAtOffset(const TListRows& rows, int64_t offset);
-// The first row whose bottom lies below the content offset: where painting
-// of a view scrolled to that offset starts. rows.size() when none.
-inline size_t FirstRowBelow(const TListRows& rows, int64_t offset) {
-    return rows.FirstRowBelow(offset);
-}
 
 // From row `from` (may be -1 or rows.size()), the next entry row in the
 // direction of step (+1 or -1), skipping headers; -1 when the list ends

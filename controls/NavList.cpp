@@ -248,11 +248,15 @@ int TNavList::BandHeight(int index) const {
 }
 
 QRect TNavList::BudgetBarRect(int index) const {
+    return BudgetBarRect(index, ItemTop(index));
+}
+
+QRect TNavList::BudgetBarRect(int index, int top) const {
     if (index < 0 || index >= Count() || FItems[index].IsHeader || FItems[index].Budget.Limit <= 0)
         return {};
     const int left = Scale(kCaptionLeft);
-    return QRect(left, ItemTop(index) + Scale(kBudgetBarTop),
-                 width() - Scale(kBadgeRightInset) - left, Scale(kBudgetBarThickness));
+    return QRect(left, top + Scale(kBudgetBarTop), width() - Scale(kBadgeRightInset) - left,
+                 Scale(kBudgetBarThickness));
 }
 
 TPaletteRole TNavList::BudgetRole(const TNavBudget& budget) {
@@ -341,12 +345,15 @@ void TNavList::ScrollIntoView(int index) {
 }
 
 TNavRowTexts TNavList::RowTexts(int index) const {
+    return RowTexts(index, ItemTop(index));
+}
+
+TNavRowTexts TNavList::RowTexts(int index, int t) const {
     TNavRowTexts texts;
     if (index < 0 || index >= Count())
         return texts;
     const TNavItem& item = FItems[index];
     const int w = width();
-    const int t = ItemTop(index);
     const int h = BandHeight(index);
     if (item.IsHeader) {
         const int textTop = t + Scale(kHeaderTextTopOffset);
@@ -630,11 +637,10 @@ void TNavList::PaintRowShapes(QPainter& layer, int index, float t) const {
         DrawIcon(layer, ikMore, left + Scale(kMoreIconInset), t + (h - size) * 0.5f, size,
                  Palette(prText));
     }
-    PaintBudgetBar(layer, index);
 }
 
-void TNavList::PaintBudgetBar(QPainter& layer, int index) const {
-    const QRect track = BudgetBarRect(index);
+void TNavList::PaintBudgetBar(QPainter& layer, int index, int top) const {
+    const QRect track = BudgetBarRect(index, top);
     if (track.isNull())
         return;
     const TNavBudget& budget = FItems[index].Budget;
@@ -650,9 +656,9 @@ void TNavList::PaintBudgetBar(QPainter& layer, int index) const {
                   track.top() + track.height(), half, Palette(BudgetRole(budget)));
 }
 
-void TNavList::PaintRowTexts(QPainter& canvas, int index) const {
+void TNavList::PaintRowTexts(QPainter& canvas, int index, int top) const {
     const TNavItem& item = FItems[index];
-    const TNavRowTexts texts = RowTexts(index);
+    const TNavRowTexts texts = RowTexts(index, top);
     if (item.IsHeader) {
         DrawText(canvas, texts.Caption, UpperCaption(item.Caption),
                  TTextStyle(kHeaderSizePt, prTextFaint).Bold());
@@ -677,14 +683,16 @@ void TNavList::Paint(QPainter& canvas) {
         const QColor background = ParentBackgroundColor();
         TLayer layer = NewControlLayer(background);
         for (int i = 0, t = ItemTop(0); i < Count() && t < h; t += ItemHeight(i), ++i) {
-            if (inView(t, ItemHeight(i)))
+            if (inView(t, ItemHeight(i))) {
                 PaintRowShapes(layer, i, t);
+                PaintBudgetBar(layer, i, t);
+            }
         }
         PaintThumb(layer, ThumbRect(), background);
         BlitLayer(canvas, layer);
     }
     for (int i = 0, t = ItemTop(0); i < Count() && t < h; t += ItemHeight(i), ++i) {
         if (inView(t, ItemHeight(i)))
-            PaintRowTexts(canvas, i);
+            PaintRowTexts(canvas, i, t);
     }
 }

@@ -195,10 +195,14 @@ private:
     // The height of row i's band of icon, caption and badge: the row's
     // height, less the bar's room in a row with a bar.
     int BandHeight(int index) const;
+    // RowTexts and BudgetBarRect of row i at top t, which painting already
+    // knows: ItemTop adds up the heights of all rows above.
+    TNavRowTexts RowTexts(int index, int t) const;
+    QRect BudgetBarRect(int index, int top) const;
     // Row i with top t and height h.
     void PaintRowShapes(QPainter& layer, int index, float t) const;
-    void PaintBudgetBar(QPainter& layer, int index) const;
-    void PaintRowTexts(QPainter& canvas, int index) const;
+    void PaintBudgetBar(QPainter& layer, int index, int top) const;
+    void PaintRowTexts(QPainter& canvas, int index, int top) const;
 
     std::vector<TNavItem> FItems;
     int FItemIndex = -1;

@@ -36,15 +36,20 @@ bool HasLabel(int level) {
     return level >= 0 && level < int(StrengthLabels.size());
 }
 
-// The longest of the names, as they are now in the current language.
-QString LongestLabel(const TTextFont& font) {
-    QString longest;
+// The longest of the names, as they are now in the current language, and
+// its width in the font.
+struct TLongestLabel {
+    QString Text;
+    int Width = 0;
+};
+TLongestLabel LongestLabel(const TTextFont& font) {
+    TLongestLabel longest;
     int widest = -1;
     for (const std::string& label : StrengthLabels) {
         const QString text = QString::fromStdString(label);
         if (const int width = WholeTextWidth(text, font); width > widest) {
             widest = width;
-            longest = text;
+            longest = {text, width};
         }
     }
     return longest;
@@ -70,24 +75,32 @@ QString TStrengthBar::AccessibleText() const {
     return QString::fromStdString(Tr(sPassword));
 }
 
-TTextFont TStrengthBar::LabelFont() const {
-    const TTextFont font = TTextFont(kLabelSizePt).Bold();
+TStrengthBar::TLabelPlace TStrengthBar::LabelPlace() const {
+    const TTextFont designed = TTextFont(kLabelSizePt).Bold();
+    const TLongestLabel longest = LongestLabel(designed);
     const int room = width() / 2 - Scale(kLabelGap);
-    return TTextFont(FittingSizePt(LongestLabel(font), font, room, kLabelFloorPt)).Bold();
+    const TTextFont font =
+        TTextFont(FittingSizePt(longest.Text, designed, room, kLabelFloorPt)).Bold();
+    // In a smaller font another name may be the longest.
+    const int needed =
+        font.SizePt() == designed.SizePt() ? longest.Width : LongestLabel(font).Width;
+    const int zone = std::max(Scale(kLabelZone), needed + Scale(kLabelGap));
+    const int left = width() - zone + Scale(kLabelGap);
+    return {QRect(left, 0, width() - left, height()), font};
 }
 
 QRect TStrengthBar::LabelRect() const {
-    const TTextFont font = LabelFont();
-    const int needed = WholeTextWidth(LongestLabel(font), font);
-    const int zone = std::max(Scale(kLabelZone), needed + Scale(kLabelGap));
-    const int left = width() - zone + Scale(kLabelGap);
-    return QRect(left, 0, width() - left, height());
+    return LabelPlace().Rect;
+}
+
+TTextFont TStrengthBar::LabelFont() const {
+    return LabelPlace().Font;
 }
 
 void TStrengthBar::Paint(QPainter& canvas) {
     const QColor color = LevelColor(FLevel);
-    const QRect label = LabelRect();
-    const int barsWidth = label.left() - Scale(kLabelGap);
+    const TLabelPlace label = LabelPlace();
+    const int barsWidth = label.Rect.left() - Scale(kLabelGap);
     const int gap = Scale(kSegmentGap);
     const int segment = (barsWidth - (kSegments - 1) * gap) / kSegments;
     const int middle = height() / 2;
@@ -104,7 +117,7 @@ void TStrengthBar::Paint(QPainter& canvas) {
     BlitLayer(canvas, layer);
 
     if (HasLabel(FLevel)) {
-        DrawText(canvas, label, QString::fromStdString(StrengthLabels[size_t(FLevel)]),
-                 TTextStyle(LabelFont().SizePt(), color).Bold());
+        DrawText(canvas, label.Rect, QString::fromStdString(StrengthLabels[size_t(FLevel)]),
+                 TTextStyle(label.Font.SizePt(), color).Bold());
     }
 }

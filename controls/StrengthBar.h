@@ -38,5 +38,13 @@ protected:
     void Paint(QPainter& canvas) override;
 
 private:
+    struct TLabelPlace {
+        QRect Rect;
+        TTextFont Font;
+    };
+    // LabelRect and LabelFont, measured together: the bar repaints as the
+    // password is typed, and both need the names' widths.
+    TLabelPlace LabelPlace() const;
+
     int FLevel = -1;
 };

@@ -4,6 +4,7 @@
 #include "controls/IconPicker.h"
 #include "controls/InputFrame.h"
 #include "controls/SwatchPicker.h"
+#include "dialogs/BudgetText.h"
 #include "dialogs/CategoryPreview.h"
 #include "lang/AmountText.h"
 #include "store/Store.h"
@@ -166,10 +167,7 @@ void TCategoryDialog::WriteResult(TCategory& category) const {
 }
 
 int64_t TCategoryDialog::BudgetResult() const {
-    int64_t amount = 0;
-    if (FBudgetEdit && !ParseAmountText(FBudgetEdit->Text().toStdString(), amount))
-        return 0;
-    return std::max<int64_t>(amount, 0);
+    return FBudgetEdit ? TypedBudget(FBudgetEdit->Text()).value_or(0) : 0;
 }
 
 void TCategoryDialog::UpdatePreview() {
@@ -192,11 +190,7 @@ void TCategoryDialog::Validate() {
         Refuse(sErrNameTaken, FNameEdit);
         return;
     }
-    // Empty is no budget; anything typed must be an amount above 0, as an
-    // entry's amount must.
-    int64_t budget = 0;
-    if (FBudgetEdit && !TrimName(FBudgetEdit->Text().toStdString()).empty() &&
-        (!ParseAmountText(FBudgetEdit->Text().toStdString(), budget) || budget <= 0)) {
+    if (FBudgetEdit && !TypedBudget(FBudgetEdit->Text())) {
         Refuse(sErrAmount, FBudgetEdit);
         return;
     }

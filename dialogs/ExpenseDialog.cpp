@@ -321,12 +321,7 @@ int TExpenseDialog::AddRepeatRow(int top) {
         chip->AutoWidth();
         FlowChip(chip, rowLeft, x, rowTop);
         const std::optional<TRepeatUnit> unit = choice.Unit;
-        chip->OnClick = [this, unit](QObject*) {
-            FRepeatUnit = unit;
-            for (const TRepeatChip& other : FRepeatButtons)
-                if (other.Button)
-                    other.Button->SetChecked(other.Unit == unit);
-        };
+        chip->OnClick = [this, unit](QObject*) { ShowRepeatUnit(unit); };
         FRepeatButtons.push_back({chip, unit});
     }
     return rowTop;
@@ -335,14 +330,24 @@ int TExpenseDialog::AddRepeatRow(int top) {
 std::optional<TRepeatRule> TExpenseDialog::Repeat() const {
     if (FRepeatRow == rrNone || !FRepeatUnit)
         return std::nullopt;
-    TRepeatRule rule{*FRepeatUnit, 1};
-    if (FIntervalEdit) {
-        bool ok = false;
-        const int every = FIntervalEdit->Text().trimmed().toInt(&ok);
-        if (ok && every >= kMinRepeatEvery && every <= kMaxRepeatEvery)
-            rule.Every = every;
-    }
-    return rule;
+    return TRepeatRule{*FRepeatUnit, TypedInterval().value_or(1)};
+}
+
+std::optional<int> TExpenseDialog::TypedInterval() const {
+    if (!FIntervalEdit)
+        return std::nullopt;
+    bool ok = false;
+    const int every = FIntervalEdit->Text().trimmed().toInt(&ok);
+    if (!ok || every < kMinRepeatEvery || every > kMaxRepeatEvery)
+        return std::nullopt;
+    return every;
+}
+
+void TExpenseDialog::ShowRepeatUnit(std::optional<TRepeatUnit> unit) {
+    FRepeatUnit = unit;
+    for (const TRepeatChip& chip : FRepeatButtons)
+        if (chip.Button)
+            chip.Button->SetChecked(chip.Unit == unit);
 }
 
 void TExpenseDialog::SelectRepeat(std::optional<TRepeatRule> repeat) {
@@ -351,10 +356,7 @@ void TExpenseDialog::SelectRepeat(std::optional<TRepeatRule> repeat) {
     // A template always repeats: it shows its unit, monthly when it has none.
     if (FRepeatRow == rrTemplate && !repeat)
         repeat = TRepeatRule{};
-    FRepeatUnit = repeat ? std::optional<TRepeatUnit>(repeat->Unit) : std::nullopt;
-    for (const TRepeatChip& chip : FRepeatButtons)
-        if (chip.Button)
-            chip.Button->SetChecked(chip.Unit == FRepeatUnit);
+    ShowRepeatUnit(repeat ? std::optional<TRepeatUnit>(repeat->Unit) : std::nullopt);
     if (FIntervalEdit && repeat)
         FIntervalEdit->SetText(QString::number(repeat->Every));
 }
@@ -418,15 +420,11 @@ void TExpenseDialog::Validate() {
         FFieldError.Show(UiText(sErrCategory), nullptr);
         return;
     }
-    if (FIntervalEdit) {
-        bool ok = false;
-        const int every = FIntervalEdit->Text().trimmed().toInt(&ok);
-        if (!ok || every < kMinRepeatEvery || every > kMaxRepeatEvery) {
-            FFieldError.Show(
-                QString::fromStdString(TrFmt(sErrInterval, kMinRepeatEvery, kMaxRepeatEvery)),
-                FIntervalEdit);
-            return;
-        }
+    if (FIntervalEdit && !TypedInterval()) {
+        FFieldError.Show(
+            QString::fromStdString(TrFmt(sErrInterval, kMinRepeatEvery, kMaxRepeatEvery)),
+            FIntervalEdit);
+        return;
     }
     done(mrOk);
 }

@@ -105,6 +105,11 @@ private:
     void FlowChip(TModernButton* chip, int rowLeft, int& x, int& rowTop);
     // The Repeat row from Top on; returns the top of its last line.
     int AddRepeatRow(int top);
+    // The interval typed for a template when it is a whole number in the
+    // allowed range; nullopt otherwise and without the field.
+    std::optional<int> TypedInterval() const;
+    // Makes Unit the chosen repeat and checks its chip alone.
+    void ShowRepeatUnit(std::optional<TRepeatUnit> unit);
     // The values of a successful Save into Entry.
     void WriteBack(TExpense& entry) const;
 

@@ -3,6 +3,7 @@
 
 #include "controls/InputFrame.h"
 #include "controls/Toggle.h"
+#include "dialogs/BudgetText.h"
 #include "dialogs/DataFlows.h"
 #include "dialogs/LoginDialog.h"
 #include "dialogs/SettingsDialog_p.h"
@@ -215,15 +216,11 @@ bool TSettingsDialog::Execute(QWidget* owner, TStore& store, TSettingsChoice& ch
 
 TSettingsChoice TSettingsDialog::Choice() const {
     return {FLanguage, Currency(), FDarkToggle->Checked(), FHighContrastToggle->Checked(),
-            std::max<int64_t>(TotalBudget(), 0)};
+            TotalBudget().value_or(0)};
 }
 
-int64_t TSettingsDialog::TotalBudget() const {
-    const std::string text = FBudgetEdit->Text().toStdString();
-    if (TrimName(text).empty())
-        return 0;
-    int64_t amount = 0;
-    return ParseAmountText(text, amount) && amount > 0 ? amount : -1;
+std::optional<int64_t> TSettingsDialog::TotalBudget() const {
+    return TypedBudget(FBudgetEdit->Text());
 }
 
 std::string TSettingsDialog::Currency() const {
@@ -241,7 +238,7 @@ void TSettingsDialog::SaveClicked() {
         FCurrencyEdit->FocusEditor();
         return;
     }
-    if (TotalBudget() < 0) {
+    if (!TotalBudget()) {
         FBudgetError.Show(UiText(sErrAmount), FBudgetEdit);
         return;
     }

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class TInputFrame;
@@ -50,8 +51,9 @@ public:
 
 private:
     std::string Currency() const;
-    // The typed total budget: 0 when empty; -1 when it is no amount above 0.
-    int64_t TotalBudget() const;
+    // The typed total budget (TypedBudget): 0 when empty; nullopt when it is
+    // no amount above 0.
+    std::optional<int64_t> TotalBudget() const;
     void LanguageChipClicked(TLanguage language);
     // Save: only a currency that is not blank and a total budget that is
     // empty or an amount above 0 close the dialog.

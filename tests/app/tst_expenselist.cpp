@@ -15,10 +15,8 @@
 #include "theme/Palette.h"
 
 #include <QAccessible>
-#include <QApplication>
 #include <QLineEdit>
 #include <QPainter>
-#include <QWheelEvent>
 #include <QtTest>
 
 #include <algorithm>
@@ -115,7 +113,7 @@ void CompareRows(const TListRows& rows, const TEagerRows& eager) {
         size_t below = 0;
         while (below < eager.Rows.size() && eager.Rows[below].Bottom() <= offset)
             ++below;
-        QCOMPARE(FirstRowBelow(rows, offset), below);
+        QCOMPARE(rows.FirstRowBelow(offset), below);
         const bool inside = below < eager.Rows.size() && eager.Rows[below].Top <= offset;
         QCOMPARE(RowAtOffset(rows, offset), inside ? int(below) : -1);
     }
@@ -139,13 +137,6 @@ int MiddleOf(const TExpenseList& list, int row) {
 // X of a left-to-right position as the mouse meets it.
 int RealX(int x, bool rightToLeft) {
     return rightToLeft ? kWidth - 1 - x : x;
-}
-
-void Wheel(QWidget* widget, int delta) {
-    const QPointF at(kBodyX, 100);
-    QWheelEvent wheel(at, widget->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(widget, &wheel);
 }
 
 // Whether the area holds a pixel clearly unlike the colour.
@@ -447,17 +438,18 @@ void TestExpenseList::wheel() {
     TExpenseList list;
     list.resize(kWidth, kHeight);
     list.SetItems(entries, entries.back());
-    Wheel(&list, -240);
+    constexpr QPoint kOverBody(kBodyX, 100);
+    Wheel(&list, kOverBody, -240);
     const int64_t end = list.ScrollY();
     QCOMPARE(end, list.MaxScroll());
     // Two notches up scroll two entry rows.
-    Wheel(&list, 240);
+    Wheel(&list, kOverBody, 240);
     QCOMPARE(list.ScrollY(), end - 124);
-    Wheel(&list, -120);
+    Wheel(&list, kOverBody, -120);
     QCOMPARE(list.ScrollY(), end - 62);
-    Wheel(&list, -240);
+    Wheel(&list, kOverBody, -240);
     QCOMPARE(list.ScrollY(), end);
-    Wheel(&list, 1200000);
+    Wheel(&list, kOverBody, 1200000);
     QCOMPARE(list.ScrollY(), int64_t(0));
     // The selection stays where it was.
     QCOMPARE(list.SelectedEntry(), entries.back());
